@@ -1,0 +1,195 @@
+// Every editor command, in id order: X(id, Name, Handler).
+//
+// Macros and macro files store these ids, so a command never changes its
+// number. The enum and the dispatch table are both generated from this one
+// list so they cannot drift apart. A command whose behaviour is not written
+// yet names the handler NotBuilt: it returns 0 and does nothing. Several ids
+// share a handler that branches on CurrentEvent.command: the four cursor keys
+// (3-6) share CursorKey, the three window resizes (85, 90, 153) ResizeWindow,
+// and the reserved and reader-handled ids share DoNothing.
+#pragma once
+
+#define TAVLO_COMMANDS(X) \
+    X(  0, BeginFile, NotBuilt) \
+    X(  1, BeginLine, NotBuilt) \
+    X(  2, BeginWindow, NotBuilt) \
+    X(  3, CursorDown, NotBuilt) \
+    X(  4, CursorLeft, NotBuilt) \
+    X(  5, CursorRight, NotBuilt) \
+    X(  6, CursorUp, NotBuilt) \
+    X(  7, EndFile, NotBuilt) \
+    X(  8, EndLine, NotBuilt) \
+    X(  9, EndWindow, NotBuilt) \
+    X( 10, GotoBlockEnd, NotBuilt) \
+    X( 11, GotoBlockBegin, NotBuilt) \
+    X( 12, GotoLineNumber, NotBuilt) \
+    X( 13, HalfPageDown, NotBuilt) \
+    X( 14, HalfPageUp, NotBuilt) \
+    X( 15, LineDown, NotBuilt) \
+    X( 16, LineUp, NotBuilt) \
+    X( 17, ScrollToBottom, NotBuilt) \
+    X( 18, ScrollToCenter, NotBuilt) \
+    X( 19, ScrollToTop, NotBuilt) \
+    X( 20, AsciiChart, NotBuilt) \
+    X( 21, PageDown, NotBuilt) \
+    X( 22, PageUp, NotBuilt) \
+    X( 23, PrevPosition, NotBuilt) \
+    X( 24, ScreenLeft, NotBuilt) \
+    X( 25, ScreenRight, NotBuilt) \
+    X( 26, ScrollDown, NotBuilt) \
+    X( 27, ScrollUp, NotBuilt) \
+    X( 28, WordLeft, NotBuilt) \
+    X( 29, WordRight, NotBuilt) \
+    X( 30, AddLine, NotBuilt) \
+    X( 31, AlignIndent, NotBuilt) \
+    X( 32, Backspace, NotBuilt) \
+    X( 33, DelChar, NotBuilt) \
+    X( 34, DeleteLine, NotBuilt) \
+    X( 35, DelLtWord, NotBuilt) \
+    X( 36, DelRtWord, NotBuilt) \
+    X( 37, DelToEol, NotBuilt) \
+    X( 38, DupLine, NotBuilt) \
+    X( 39, CopyCharAbove, NotBuilt) \
+    X( 40, InsertChar, NotBuilt) \
+    X( 41, InsertLine, NotBuilt) \
+    X( 42, JoinLine, NotBuilt) \
+    X( 43, Literal, DoNothing) \
+    X( 44, Return, NotBuilt) \
+    X( 45, SplitLine, NotBuilt) \
+    X( 46, UnDeleteLine, NotBuilt) \
+    X( 47, AppendToBuffer, NotBuilt) \
+    X( 48, Copy, NotBuilt) \
+    X( 49, CopyBlock, NotBuilt) \
+    X( 50, Cut, NotBuilt) \
+    X( 51, DeleteBlock, NotBuilt) \
+    X( 52, MarkInclusive, NotBuilt) \
+    X( 53, GetFromBuffer, NotBuilt) \
+    X( 54, Reserved54, DoNothing) \
+    X( 55, MarkBegin, NotBuilt) \
+    X( 56, MarkEnd, NotBuilt) \
+    X( 57, MarkLine, NotBuilt) \
+    X( 58, MarkWord, NotBuilt) \
+    X( 59, MoveBlock, NotBuilt) \
+    X( 60, Paste, NotBuilt) \
+    X( 61, ShiftLeft, NotBuilt) \
+    X( 62, ShiftRight, NotBuilt) \
+    X( 63, StoreToBuffer, NotBuilt) \
+    X( 64, UnmarkBlock, NotBuilt) \
+    X( 65, Reserved65, DoNothing) \
+    X( 66, ChangeName, NotBuilt) \
+    X( 67, Load, NotBuilt) \
+    X( 68, CloseFile, NotBuilt) \
+    X( 69, FileClose, NotBuilt) \
+    X( 70, CloseAndLoad, NotBuilt) \
+    X( 71, Exit, NotBuilt) \
+    X( 72, GlobalFile, NotBuilt) \
+    X( 73, QuitAll, NotBuilt) \
+    X( 74, GlobalSave, NotBuilt) \
+    X( 75, EraseDiskFile, NotBuilt) \
+    X( 76, NextFile, NotBuilt) \
+    X( 77, QuitFile, NotBuilt) \
+    X( 78, PrevFile, NotBuilt) \
+    X( 79, QuitNow, NotBuilt) \
+    X( 80, ReadFile, NotBuilt) \
+    X( 81, Reserved81, DoNothing) \
+    X( 82, SaveFile, NotBuilt) \
+    X( 83, WriteBlock, NotBuilt) \
+    X( 84, CloseWindow, NotBuilt) \
+    X( 85, ResizeA, NotBuilt) \
+    X( 86, SplitWindow, NotBuilt) \
+    X( 87, NextWindow, NotBuilt) \
+    X( 88, OneWindow, NotBuilt) \
+    X( 89, PrevWindow, NotBuilt) \
+    X( 90, ResizeB, NotBuilt) \
+    X( 91, ZoomWindow, NotBuilt) \
+    X( 92, PlayMacro, DoNothing) \
+    X( 93, ReadMacro, NotBuilt) \
+    X( 94, MacroRecord, NotBuilt) \
+    X( 95, WriteMacro, NotBuilt) \
+    X( 96, PrintAll, NotBuilt) \
+    X( 97, PrintBlock, NotBuilt) \
+    X( 98, SendFormfeed, NotBuilt) \
+    X( 99, SetPrintLeftMargin, NotBuilt) \
+    X(100, SetPrintPageLength, NotBuilt) \
+    X(101, SetPtabWidth, NotBuilt) \
+    X(102, SetCtabWidth, NotBuilt) \
+    X(103, BackTab, NotBuilt) \
+    X(104, Tab, NotBuilt) \
+    X(105, ToggleTabsOut, NotBuilt) \
+    X(106, ToggleTabsExpand, NotBuilt) \
+    X(107, Search, NotBuilt) \
+    X(108, Replace, NotBuilt) \
+    X(109, SearchNext, NotBuilt) \
+    X(110, ToggleBackups, NotBuilt) \
+    X(111, ToggleEnterMatching, NotBuilt) \
+    X(112, ToggleIndent, NotBuilt) \
+    X(113, ToggleInsert, NotBuilt) \
+    X(114, ToggleWordwrap, NotBuilt) \
+    X(115, ExecuteProgram, NotBuilt) \
+    X(116, ToggleBoxDraw, NotBuilt) \
+    X(117, ToggleBoxType, NotBuilt) \
+    X(118, Escape, NotBuilt) \
+    X(119, Reserved119, DoNothing) \
+    X(120, MainMenu, NotBuilt) \
+    X(121, MatchBracket, NotBuilt) \
+    X(122, Help, NotBuilt) \
+    X(123, SetRightMargin, NotBuilt) \
+    X(124, DosShell, NotBuilt) \
+    X(125, UndoCursorline, NotBuilt) \
+    X(126, ReformatParagraph, NotBuilt) \
+    X(127, Prefix, DoNothing) \
+    X(128, NoCommand, DoNothing) \
+    X(129, UserScreen, NotBuilt) \
+    X(130, InsertFileName, NotBuilt) \
+    X(131, InsertDate, NotBuilt) \
+    X(132, InsertTime, NotBuilt) \
+    X(133, ExecuteScrap, NotBuilt) \
+    X(134, ToggleSmartTabs, NotBuilt) \
+    X(135, ToggleLineMode, NotBuilt) \
+    X(136, LineMode4350, NotBuilt) \
+    X(137, LineMode25, NotBuilt) \
+    X(138, MarkCharacter, NotBuilt) \
+    X(139, MarkColumn, NotBuilt) \
+    X(140, CopyOver, NotBuilt) \
+    X(141, PasteOver, NotBuilt) \
+    X(142, Upper, NotBuilt) \
+    X(143, Lower, NotBuilt) \
+    X(144, Flip, NotBuilt) \
+    X(145, NextParagraph, NotBuilt) \
+    X(146, PrevParagraph, NotBuilt) \
+    X(147, EndParagraph, NotBuilt) \
+    X(148, MacroPause, NotBuilt) \
+    X(149, WordSetFileName, NotBuilt) \
+    X(150, WordSetNormal, NotBuilt) \
+    X(151, Sort, NotBuilt) \
+    X(152, GotoColumn, NotBuilt) \
+    X(153, Resize, NotBuilt) \
+    X(154, CenterLine, NotBuilt) \
+    X(155, FillBlock, NotBuilt) \
+    X(156, JumpIfFailed, NotBuilt) \
+    X(157, JumpIfDone, NotBuilt) \
+    X(158, Jump, NotBuilt) \
+    X(159, RepeatCmd, NotBuilt) \
+    X(160, SetPrintBottomMargin, NotBuilt) \
+    X(161, SetPrintTopMargin, NotBuilt) \
+    X(162, ToggleSwap, NotBuilt) \
+    X(163, Reserved163, DoNothing) \
+    X(164, Reserved164, DoNothing) \
+    X(165, Reserved165, DoNothing) \
+    X(166, FileList, NotBuilt) \
+    X(167, GotoFirstNonBlank, NotBuilt) \
+    X(168, InsertOn, NotBuilt) \
+    X(169, AutoIndentOn, NotBuilt) \
+    X(170, WordWrapOn, NotBuilt) \
+    X(171, SoundOn, NotBuilt) \
+    X(172, SoundOff, NotBuilt) \
+    X(173, ScreenUpdatesOn, NotBuilt) \
+    X(174, ScreenUpdatesOffCmd, NotBuilt) \
+    X(175, PushModes, NotBuilt) \
+    X(176, PopModes, NotBuilt) \
+    X(177, IfBeginLine, NotBuilt) \
+    X(178, IfPastEndLine, NotBuilt) \
+    X(179, IfBlankLine, NotBuilt) \
+    X(180, IfLastLine, NotBuilt) \
+    X(181, IfFirstLine, NotBuilt) \
+    X(182, IfInBlock, NotBuilt)

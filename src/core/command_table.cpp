@@ -1,0 +1,19 @@
+#include "core/command_table.h"
+
+#include <iterator>
+
+// Each subsystem's handlers are declared in its *_commands.h header.
+
+int16_t NotBuilt() { return 0; }
+
+int16_t DoNothing() { return 0; }
+
+constexpr CommandRow CommandTable[CommandCount] = {
+#define TAVLO_COMMAND_ROW(id, name, handler) {CommandId::name, #name, handler},
+    TAVLO_COMMANDS(TAVLO_COMMAND_ROW)
+#undef TAVLO_COMMAND_ROW
+};
+
+static_assert(std::size(CommandTable) == 183, "one row per CommandId");
+
+int16_t RunCommand(CommandId id) { return CommandTable[uint8_t(id)].handler(); }

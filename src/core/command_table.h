@@ -1,0 +1,27 @@
+// The dispatch table: one row per CommandId, in id order.
+#pragma once
+
+#include <cstdint>
+
+#include "core/command_id.h"
+
+// Handlers take no arguments and return non-zero when they did their work.
+using CommandHandler = int16_t (*)();
+
+struct CommandRow {
+    CommandId id;
+    const char* name;
+    CommandHandler handler;
+};
+
+extern const CommandRow CommandTable[CommandCount];
+
+// Calls the handler of a command and returns its result.
+int16_t RunCommand(CommandId id);
+
+// The handler of every command whose behaviour is not written yet.
+int16_t NotBuilt();
+
+// The handler of the reserved ids and of those the command reader handles
+// itself (Literal, PlayMacro, Prefix, NoCommand).
+int16_t DoNothing();

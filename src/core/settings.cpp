@@ -1,0 +1,5 @@
+#include "core/settings.h"
+
+SettingsRecord Settings;
+
+void InitSettings() { Settings = SettingsRecord{}; }
