@@ -1,0 +1,84 @@
+// The video layer: every character the editor shows goes through here into
+// the cell grid. It keeps one output window with a write position inside it,
+// the drawing colour and the hardware cursor; the backend shows the grid.
+#pragma once
+
+#include "platform/cell_grid.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// A rectangle of screen cells, 1-based and inclusive on every side.
+struct ScreenRect {
+    int left = 1;
+    int top = 1;
+    int right = 1;
+    int bottom = 1;
+
+    int Width() const { return right - left + 1; }
+    int Height() const { return bottom - top + 1; }
+};
+
+// A column and row, 1-based; what they are relative to is said where used.
+struct CellPosition {
+    int column = 1;
+    int row = 1;
+};
+
+// Geometry: the screen now, and as the first InitVideo found it.
+extern int ScreenColumns;
+extern int ScreenRowsInUse;
+extern int StartColumns;
+extern int StartRows;
+
+// Every write is placed relative to the output window (absolute cells).
+extern ScreenRect OutputWindow;
+// Column and row inside the output window. Writes advance the column and
+// never wrap by themselves: a cell that falls outside the grid is dropped.
+extern CellPosition WritePosition;
+extern uint8_t DrawColor;       // attribute of every text write
+extern uint8_t UserColor;       // attribute found under the user's cursor at start
+extern CellPosition UserCursor; // absolute cell of the user's cursor at start
+
+// The editor's text area: the output window the screen frame (or the start
+// pop-up) leaves, grown over the status frame row while files are edited.
+// Window rows count from its top.
+extern ScreenRect TextArea;
+
+// Puts every video global back to its start value (the start geometry is
+// recorded again by the next InitVideo) and runs InitVideo.
+void InitVideoLayer();
+// Reads the geometry from the grid; records the start geometry the first
+// time. Run again after anything that may have changed the screen size.
+void InitVideo();
+
+void SetOutputWindow(int left, int top, int right, int bottom);
+void SetOutputWindow(const ScreenRect& rect);
+void HomeOutput();
+void WholeScreenOutput();
+void TextAreaOutput();
+void SetWritePosition(int column, int row);
+// Moves the write position and the hardware cursor to the same cell.
+void PlaceCursor(int column, int row);
+CellPosition GetCursor(); // absolute cell of the hardware cursor
+Cell ReadCell();          // the cell under the hardware cursor
+
+// Writes min(length, width) characters and pads with blanks to width; a
+// length of 0 or less writes width blanks.
+void WriteText(const char* text, int length, int width);
+void WriteRepeated(uint8_t ch, int count);
+// Writes count copies downwards; the write position stays.
+void WriteDown(uint8_t ch, int count);
+// Changes only the attributes of count cells; the write position stays.
+void SetAttributes(uint8_t attribute, int count);
+void ClearOutputWindow();
+// Cells in a save area: height x width of the output window, row by row from
+// the write position (callers put it at 1, 1).
+size_t RectCellCount();
+void SaveRect(Cell* cells);
+void RestoreRect(const Cell* cells);
+
+// 0 hidden, 1 the editing cursor (by InsertMode), 2 the normal cursor,
+// anything else a one-line cursor.
+void SetCursorShape(int kind);
+void Beep();
