@@ -1,0 +1,320 @@
+#include "text/line_node.h"
+#include "text/line_pool.h"
+
+#include <algorithm>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <random>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr size_t Paragraph = 16;
+
+struct FreeBlock {
+    PoolAddr addr;
+    size_t bytes;
+    bool operator==(const FreeBlock&) const = default;
+};
+
+std::vector<FreeBlock> FreeBlocks()
+{
+    std::vector<FreeBlock> blocks;
+    for (PoolAddr b = PoolNextFreeBlock(NullAddr); b != NullAddr; b = PoolNextFreeBlock(b))
+        blocks.push_back({b, PoolFreeBlockSize(b)});
+    return blocks;
+}
+
+// Free blocks lie inside the region, in address order, never touching.
+void ExpectSoundFreeList()
+{
+    std::vector<FreeBlock> blocks = FreeBlocks();
+    PoolAddr end = PoolAddr(1 + PoolSize() * 2);
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        ASSERT_GT(blocks[i].bytes, 0u);
+        ASSERT_EQ(blocks[i].bytes % 8, 0u);
+        PoolAddr blockEnd = blocks[i].addr + PoolAddr(blocks[i].bytes / 8);
+        ASSERT_LE(blockEnd, end);
+        if (i + 1 < blocks.size()) {
+            ASSERT_LT(blockEnd, blocks[i + 1].addr) << "free blocks " << i << " and " << i + 1;
+        }
+    }
+    ASSERT_EQ(PoolFreeBlockCount(), blocks.size());
+}
+
+class LinePool : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(PoolCreate(0, 256)); } // 16 paragraphs
+    void TearDown() override
+    {
+        OutOfMemoryReporter = saved;
+        PoolDestroy();
+    }
+    void (*saved)() = OutOfMemoryReporter;
+};
+
+TEST_F(LinePool, StartsAsOneFreeBlockOverTheRegion)
+{
+    EXPECT_EQ(PoolSize(), 16u);
+    EXPECT_EQ(FreeBlocks(), (std::vector<FreeBlock>{{1, 256}}));
+    EXPECT_EQ(PoolLargestFree(), 16u);
+    EXPECT_EQ(PoolTotalFree(), 16u);
+}
+
+TEST_F(LinePool, RequestsRoundUpToEightBytes)
+{
+    const std::pair<size_t, PoolAddr> cases[] = {{1, 1}, {7, 1}, {8, 1}, {9, 2}, {16, 2}, {17, 3}};
+    for (auto [bytes, units] : cases) {
+        ASSERT_TRUE(PoolCreate(0, 256));
+        PoolAddr first = PoolAlloc(bytes);
+        EXPECT_EQ(first, 1u);
+        EXPECT_EQ(PoolAlloc(8), first + units) << bytes << " bytes";
+    }
+}
+
+TEST_F(LinePool, LineNodesCostHeaderPlusTextRounded)
+{
+    const std::pair<unsigned, size_t> cases[] = {
+        {0, 16}, {1, 16}, {6, 16}, {7, 24}, {14, 24}, {15, 32}, {512, 528}, {FragmentFlag | 6, 16}};
+    for (auto [length, bytes] : cases) {
+        EXPECT_EQ(NodeBlockSize(length), bytes) << length;
+        ASSERT_TRUE(PoolCreate(0, 1024));
+        PoolAddr node = NodeAlloc(length);
+        ASSERT_NE(node, NullAddr);
+        EXPECT_EQ(FreeBlocks().front().addr, node + bytes / 8) << length;
+        Node(node)->length = uint16_t(length);
+        NodeFree(node);
+        EXPECT_EQ(FreeBlocks(), (std::vector<FreeBlock>{{1, 1024}})) << length;
+    }
+}
+
+TEST_F(LinePool, ExactFitRemovesTheBlock)
+{
+    PoolAddr a = PoolAlloc(16), b = PoolAlloc(16), c = PoolAlloc(16);
+    PoolFree(b, 16);
+    ASSERT_EQ(FreeBlocks(), (std::vector<FreeBlock>{{b, 16}, {c + 2, 256 - 48}}));
+    EXPECT_EQ(PoolAlloc(16), b);
+    EXPECT_EQ(FreeBlocks(), (std::vector<FreeBlock>{{c + 2, 256 - 48}}));
+    PoolFree(a, 16);
+    EXPECT_EQ(PoolFreeBlockCount(), 2u);
+}
+
+TEST_F(LinePool, SplitKeepsThePlaceWithItsStartMovedUp)
+{
+    PoolAddr a = PoolAlloc(8), b = PoolAlloc(40), c = PoolAlloc(8);
+    PoolFree(b, 40);
+    EXPECT_EQ(PoolAlloc(16), b);
+    EXPECT_EQ(FreeBlocks(), (std::vector<FreeBlock>{{b + 2, 24}, {c + 1, 256 - 56}}));
+    EXPECT_EQ(PoolAlloc(8), b + 2);
+    EXPECT_EQ(FreeBlocks(), (std::vector<FreeBlock>{{b + 3, 16}, {c + 1, 256 - 56}}));
+    EXPECT_EQ(a, 1u);
+}
+
+TEST_F(LinePool, FirstFitTakesTheLowestBlockThatIsLargeEnough)
+{
+    PoolAddr blocks[6];
+    for (PoolAddr& b : blocks)
+        b = PoolAlloc(24);
+    PoolFree(blocks[0], 8);  // a hole of 8 bytes at the start
+    PoolFree(blocks[2], 24); // 24
+    PoolFree(blocks[4], 24); // 24
+    EXPECT_EQ(PoolAlloc(16), blocks[2]);
+    EXPECT_EQ(PoolAlloc(16), blocks[4]);
+    EXPECT_EQ(PoolAlloc(16), blocks[5] + 3); // only the tail is left for 16
+    EXPECT_EQ(PoolAlloc(8), blocks[0]);
+    EXPECT_EQ(PoolAlloc(8), blocks[2] + 2);
+}
+
+TEST_F(LinePool, NoBlockLargeEnoughGivesNullAndChangesNothing)
+{
+    PoolAddr a = PoolAlloc(200);
+    ASSERT_NE(a, NullAddr);
+    std::vector<FreeBlock> before = FreeBlocks();
+    EXPECT_EQ(PoolAlloc(64), NullAddr);
+    EXPECT_EQ(FreeBlocks(), before);
+    EXPECT_EQ(PoolAlloc(56), a + 25);
+    EXPECT_EQ(PoolAlloc(8), NullAddr);
+    EXPECT_EQ(PoolFreeBlockCount(), 0u);
+    EXPECT_EQ(PoolLargestFree(), 0u);
+}
+
+TEST(LinePoolCoalescing, FreeingInAnyOrderEndsWithOneBlock)
+{
+    constexpr size_t capacity = 8192;
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        ASSERT_TRUE(PoolCreate(0, capacity));
+        std::mt19937 random(seed);
+        std::vector<std::pair<PoolAddr, size_t>> used;
+        for (;;) {
+            size_t bytes = 1 + random() % 40;
+            PoolAddr b = PoolAlloc(bytes);
+            if (b == NullAddr)
+                break;
+            used.push_back({b, bytes});
+        }
+        ASSERT_GT(used.size(), 100u);
+        std::shuffle(used.begin(), used.end(), random);
+        for (auto [b, bytes] : used) {
+            PoolFree(b, bytes);
+            ExpectSoundFreeList();
+        }
+        EXPECT_EQ(FreeBlocks(), (std::vector<FreeBlock>{{1, capacity}})) << "seed " << seed;
+    }
+    PoolDestroy();
+}
+
+TEST(LinePoolCoalescing, ChurnKeepsTheListSound)
+{
+    ASSERT_TRUE(PoolCreate(0, 4096));
+    std::mt19937 random(7);
+    std::vector<std::pair<PoolAddr, size_t>> used;
+    for (int step = 0; step < 5000; ++step) {
+        if (used.empty() || random() % 3) {
+            size_t bytes = 1 + random() % 100;
+            PoolAddr b = PoolAlloc(bytes);
+            if (b != NullAddr) {
+                std::memset(PoolPointer(b), 0xAB, bytes); // clobbers nothing of the pool's
+                used.push_back({b, bytes});
+            }
+        } else {
+            size_t i = random() % used.size();
+            PoolFree(used[i].first, used[i].second);
+            used[i] = used.back();
+            used.pop_back();
+        }
+        ExpectSoundFreeList();
+    }
+    for (auto [b, bytes] : used)
+        PoolFree(b, bytes);
+    EXPECT_EQ(FreeBlocks(), (std::vector<FreeBlock>{{1, 4096}}));
+    PoolDestroy();
+}
+
+TEST_F(LinePool, StatisticsCountWholeParagraphs)
+{
+    PoolAddr b[8];
+    for (PoolAddr& x : b)
+        x = PoolAlloc(24);
+    // Free blocks of 24, 24 and 64 bytes: 1 + 1 + 4 paragraphs by size, 7 in total.
+    PoolFree(b[0], 24);
+    PoolFree(b[2], 24);
+    EXPECT_EQ(PoolFreeBlockCount(), 3u);
+    EXPECT_EQ(PoolLargestFree(), 4u);
+    EXPECT_EQ(PoolTotalFree(), 7u);
+    ASSERT_NE(PoolAlloc(64), NullAddr);
+    EXPECT_EQ(PoolFreeBlockCount(), 2u);
+    EXPECT_EQ(PoolLargestFree(), 1u); // 24 bytes: the remainder does not count
+    EXPECT_EQ(PoolTotalFree(), 3u);
+    PoolFree(b[1], 24); // joins both neighbours: 72 bytes
+    EXPECT_EQ(PoolFreeBlockCount(), 1u);
+    EXPECT_EQ(PoolLargestFree(), 4u);
+    EXPECT_EQ(PoolTotalFree(), 4u);
+}
+
+TEST(LinePoolCreate, ReserveIsHonouredOnlyAboveSixtyFourKilobytes)
+{
+    struct Case {
+        size_t available; // paragraphs
+        uint32_t reserve;
+        size_t pool;
+    };
+    const Case cases[] = {
+        {10000, 0, 10000},     {10000, 5000, 5000},   {10000, 5903, 4097},
+        {10000, 5904, 10000}, // would leave exactly 64 KB
+        {10000, 10000, 10000}, {10000, 20000, 10000}, {4096, 1, 4096},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(PoolCreate(c.reserve, c.available * Paragraph));
+        EXPECT_EQ(PoolSize(), c.pool) << c.available << " reserve " << c.reserve;
+        EXPECT_EQ(PoolTotalFree(), c.pool);
+    }
+    PoolDestroy();
+}
+
+TEST(LinePoolCreate, AllAvailableMemoryIsMappedWithoutBeingTouched)
+{
+    ASSERT_TRUE(PoolCreate(0));
+    EXPECT_GT(PoolSize(), 4096u);
+    EXPECT_LE(PoolSize(), (size_t(1) << 31)); // 32-bit offsets in 8-byte units reach it all
+    PoolAddr b = PoolAlloc(100);
+    ASSERT_EQ(b, 1u);
+    std::memset(PoolPointer(b), 1, 100);
+    PoolFree(b, 100);
+    EXPECT_EQ(PoolFreeBlockCount(), 1u);
+    PoolDestroy();
+}
+
+TEST_F(LinePool, TailReleaseNeedsAFreeTailOfTwoParagraphs)
+{
+    PoolAddr all = PoolAlloc(256);
+    EXPECT_FALSE(PoolReleaseTail()); // no free block at all
+    PoolFree(all, 256);
+    PoolAddr head = PoolAlloc(232);
+    EXPECT_FALSE(PoolReleaseTail()); // the free tail is 24 bytes: one paragraph
+    PoolAddr last = PoolAlloc(8);
+    PoolFree(head, 232);
+    EXPECT_FALSE(PoolReleaseTail()); // a line lives at the very end
+    PoolFree(last, 8);
+    EXPECT_TRUE(PoolReleaseTail());
+    EXPECT_TRUE(PoolReclaimTail());
+    EXPECT_EQ(FreeBlocks(), (std::vector<FreeBlock>{{1, 256}}));
+}
+
+// Whether any page of [start, start + bytes) is in memory; start is page-aligned.
+bool Resident(const void* start, size_t bytes)
+{
+    size_t page = size_t(sysconf(_SC_PAGESIZE));
+    std::vector<unsigned char> pages((bytes + page - 1) / page);
+    EXPECT_EQ(mincore(const_cast<void*>(start), bytes, pages.data()), 0);
+    return std::any_of(pages.begin(), pages.end(), [](unsigned char p) { return p & 1; });
+}
+
+TEST(LinePoolTail, LentPagesGoBackToTheSystemAndReturnUsable)
+{
+    constexpr size_t capacity = 1 << 20;
+    ASSERT_TRUE(PoolCreate(0, capacity));
+    PoolAddr line = PoolAlloc(64);
+    PoolAddr rest = PoolAlloc(capacity - 64);
+    std::memset(PoolPointer(rest), 0x55, capacity - 64);
+    PoolFree(rest, capacity - 64);
+    size_t page = size_t(sysconf(_SC_PAGESIZE));
+    uint8_t* tail = reinterpret_cast<uint8_t*>(
+        (reinterpret_cast<uintptr_t>(PoolPointer(rest)) + 64 * 1024) & ~(page - 1));
+    ASSERT_TRUE(Resident(tail, 512 * 1024));
+
+    ASSERT_TRUE(PoolReleaseTail());
+    EXPECT_FALSE(Resident(tail, 512 * 1024));
+    EXPECT_EQ(FreeBlocks(), (std::vector<FreeBlock>{{rest, capacity - 64}}));
+
+    ASSERT_TRUE(PoolReclaimTail());
+    EXPECT_EQ(PoolSize(), capacity / Paragraph);
+    EXPECT_EQ(PoolAlloc(capacity - 64), rest);
+    std::memset(PoolPointer(rest), 0x66, capacity - 64);
+    EXPECT_EQ(PoolAlloc(8), NullAddr);
+    PoolFree(rest, capacity - 64);
+    PoolFree(line, 64);
+    EXPECT_EQ(FreeBlocks(), (std::vector<FreeBlock>{{1, capacity}}));
+    PoolDestroy();
+}
+
+int Reports = 0;
+
+TEST_F(LinePool, OnlyNodeAllocReportsOutOfMemory)
+{
+    Reports = 0;
+    OutOfMemoryReporter = [] { ++Reports; };
+    ASSERT_NE(PoolAlloc(240), NullAddr);
+    EXPECT_EQ(PoolAlloc(24), NullAddr);
+    EXPECT_EQ(Reports, 0);
+    EXPECT_EQ(NodeAlloc(7), NullAddr);
+    EXPECT_EQ(Reports, 1);
+    EXPECT_NE(NodeAlloc(6), NullAddr);
+    EXPECT_EQ(Reports, 1);
+    NodeFree(NullAddr);
+    EXPECT_EQ(PoolFreeBlockCount(), 0u);
+}
+
+} // namespace
