@@ -1,7 +1,66 @@
+// The program entry: reads the command line, picks the backend and runs the
+// editor.
 #include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
-int main()
+#include "platform/command_line.h"
+#include "platform/headless_backend.h"
+#include "platform/key_script.h"
+#include "platform/screen_dump.h"
+
+namespace {
+
+// Reads and parses the key script; false (after saying why) when it cannot
+// be read or holds a bad token, so nothing runs.
+bool LoadKeyScript(const std::string& path, std::vector<KeyCode>& keys)
 {
-    std::fputs("tavlo: no terminal backend is built yet\n", stderr);
-    return 2;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "tavlo: cannot read key script %s\n", path.c_str());
+        return false;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    std::string error;
+    if (!ParseKeyScript(text.str(), keys, error)) {
+        std::fprintf(stderr, "tavlo: %s: %s\n", path.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    StartOptions options;
+    std::string error;
+    if (!ParseCommandLine(argc, argv, options, error)) {
+        std::fprintf(stderr, "tavlo: %s (try tavlo --help)\n", error.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(UsageText, stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("tavlo %s\n", TAVLO_VERSION);
+        return 0;
+    }
+    std::vector<KeyCode> keys;
+    if (!options.keysPath.empty() && !LoadKeyScript(options.keysPath, keys))
+        return 2;
+    if (!options.headless) {
+        std::fputs("tavlo: no terminal backend is built yet; use --headless\n", stderr);
+        return 2;
+    }
+    HeadlessBackend backend(options.cols, options.rows, options.dumpPath);
+    backend.keys.assign(keys.begin(), keys.end());
+    ActiveBackend = &backend;
+    if (!options.dumpPath.empty() && !WriteScreenDump(options.dumpPath.c_str()))
+        return 2;
+    return 0;
 }

@@ -1,0 +1,46 @@
+// The program's command line:
+//
+//   tavlo [-Nline] [-Efile] [-Lfile] [--keys FILE] [--headless]
+//         [--size COLSxROWS] [--dump FILE] [--help] [--version] [--] [file ...]
+//
+// The double-dash options choose how the editor runs; -N, -E, -L and the file
+// names are handed on, in their order, to the loader.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One word for the loader: an -N, -E or -L option with its value (the
+// option letter and value as typed, "-N40"), or a file name, wildcard or
+// directory. A word after "--" is always a name, even when it starts with "-".
+struct StartToken {
+    std::string text;
+    bool option = false;
+};
+
+struct StartOptions {
+    std::vector<StartToken> loaderTokens;
+    std::string keysPath;   // --keys; empty when not given
+    std::string dumpPath;   // --dump; empty when not given
+    bool headless = false;
+    bool sizeGiven = false;
+    int cols = 80;          // --size, for the headless screen
+    int rows = 25;
+    bool help = false;
+    bool version = false;
+};
+
+// The limits of --size: smaller screens cannot hold the editor's frame and
+// a window, larger ones are surely a typing error.
+constexpr int MinScreenCols = 20;
+constexpr int MaxScreenCols = 1000;
+constexpr int MinScreenRows = 5;
+constexpr int MaxScreenRows = 1000;
+
+// Reads argv[1..argc-1]. On a bad option or a missing value returns false
+// with a one-line `error` ("unknown option --frobnicate").
+bool ParseCommandLine(int argc, const char* const* argv, StartOptions& options,
+                      std::string& error);
+
+// The text of --help.
+extern const char UsageText[];

@@ -1,0 +1,35 @@
+#include "platform/screen_dump.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/cell_grid.h"
+#include "platform/cp437.h"
+
+std::string ScreenText()
+{
+    std::string text;
+    text.reserve(size_t(GridRows) * (size_t(GridCols) + 1));
+    for (int row = 0; row < GridRows; ++row) {
+        for (int col = 0; col < GridCols; ++col)
+            AppendCp437AsUtf8(text, GridCell(row, col).ch);
+        text += '\n';
+    }
+    return text;
+}
+
+bool WriteScreenDump(const char* path)
+{
+    std::FILE* file = std::fopen(path, "wb");
+    if (file == nullptr) {
+        std::fprintf(stderr, "tavlo: cannot write %s: %s\n", path, std::strerror(errno));
+        return false;
+    }
+    std::string text = ScreenText();
+    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    written = std::fclose(file) == 0 && written;
+    if (!written)
+        std::fprintf(stderr, "tavlo: cannot write %s: %s\n", path, std::strerror(errno));
+    return written;
+}
