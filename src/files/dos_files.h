@@ -1,0 +1,65 @@
+// The editor's only road to the file system: thin wrappers over POSIX.
+//
+// Every operation returns 0 for success or the errno value of the failure;
+// callers compare with 0, and the path code asks DoesNotExist. Names are any
+// Linux path; they are taken whole (a name may hold blanks). No handle stays
+// open between commands: each reader and writer opens and closes its file.
+#pragma once
+
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <sys/types.h>
+
+// Attribute bits as the editor's file code reads them.
+constexpr uint16_t ReadOnlyAttribute = 0x01; // this user cannot write it, or no write bit at all
+constexpr uint16_t HiddenAttribute = 0x02;   // the name begins with "."
+constexpr uint16_t DirectoryAttribute = 0x10;
+constexpr uint16_t OtherKindAttribute = 0x40; // neither a regular file nor a directory
+
+// The errno values that mean "no such file (yet)".
+bool DoesNotExist(int error);
+
+// Mode 'r' (either case) opens a regular file for reading; anything else (a
+// FIFO, a device, a socket, a directory) is refused without waiting on it.
+// 'w' creates the file or truncates it; 'a' opens an existing file for
+// reading and writing at its end.
+int DosOpen(const char* name, char mode, int& handle);
+// Creates a file that must not exist yet (and is no symbolic link), with
+// these permission bits; the umask does not cut them.
+int DosCreateExclusive(const char* name, mode_t permissions, int& handle);
+// Fewer bytes than asked means the end of the file.
+int DosRead(int handle, void* buffer, size_t count, size_t& countRead);
+// Fewer bytes written than given, with no error, means the disk is full: a
+// full disk, a full quota and the file-size limit all report it that way.
+int DosWrite(int handle, const void* buffer, size_t count, size_t& countWritten);
+// Forces the written data to the disk.
+int DosFlush(int handle);
+int DosClose(int handle);
+// Refuses a read-only file, as its attribute says.
+int DosDelete(const char* name);
+// Moves `oldName` over `newName` in one step.
+int DosRename(const char* oldName, const char* newName);
+// Follows symbolic links; DoesNotExist errors when the name is not there.
+int DosGetAttributes(const char* name, uint16_t& attributes);
+
+struct DateTimeRecord {
+    uint8_t hour;       // 0-23
+    uint8_t minute;     // 0-59
+    uint8_t second;     // 0-59
+    uint8_t hundredths; // 0-99
+    uint8_t day;        // day of month
+    uint8_t month;      // 1-12
+    uint16_t year;      // full year
+    uint8_t weekday;    // 0 = Sunday
+};
+void DosGetDateTime(DateTimeRecord& record);
+
+// The current directory, always ending with "/" (the root is "/"). Read at
+// start-up and again after every child program.
+extern char CurrentDirectory[PATH_MAX];
+void RefreshCurrentDirectory();
+// Changes the process's current directory; a final "/" is ignored.
+int DosSetDirectory(const char* path);
+// $HOME, or the password entry's home; "/" when neither is known.
+const char* HomeDirectory();
