@@ -1,0 +1,285 @@
+#include "screen_notation.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <regex>
+#include <sstream>
+
+// ---------------------------------------------------------------- UTF-8
+
+std::u32string DecodeUtf8(const std::string& text)
+{
+    std::u32string out;
+    for (size_t i = 0; i < text.size();) {
+        unsigned char b = static_cast<unsigned char>(text[i]);
+        int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+        if (extra < 0 || (extra > 0 && i + size_t(extra) >= text.size())) {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
+        char32_t cp = extra == 0 ? b : b & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + size_t(k)]) & 0x3F);
+        out.push_back(cp);
+        i += size_t(extra) + 1;
+    }
+    return out;
+}
+
+std::string EncodeUtf8(const std::u32string& text)
+{
+    std::string out;
+    for (char32_t cp : text) {
+        if (cp < 0x80) {
+            out += char(cp);
+        } else if (cp < 0x800) {
+            out += char(0xC0 | (cp >> 6));
+            out += char(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += char(0xE0 | (cp >> 12));
+            out += char(0x80 | ((cp >> 6) & 0x3F));
+            out += char(0x80 | (cp & 0x3F));
+        } else {
+            out += char(0xF0 | (cp >> 18));
+            out += char(0x80 | ((cp >> 12) & 0x3F));
+            out += char(0x80 | ((cp >> 6) & 0x3F));
+            out += char(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+namespace {
+
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The cells of one row's text, with "{N:...}" runs when the case has a legend.
+bool ParseCells(const std::u32string& text, const std::map<int, int>& legend,
+                std::vector<ExpectedCell>& cells, std::string& error)
+{
+    std::optional<int> outside;
+    if (auto zero = legend.find(0); zero != legend.end())
+        outside = zero->second;
+    std::optional<int> current = outside;
+    bool inRun = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (!legend.empty() && !inRun && c == U'{') {
+            size_t j = i + 1;
+            int number = 0;
+            while (j < text.size() && text[j] >= U'0' && text[j] <= U'9')
+                number = number * 10 + int(text[j++] - U'0');
+            if (j > i + 1 && j < text.size() && text[j] == U':') {
+                auto entry = legend.find(number);
+                if (entry == legend.end()) {
+                    error = "run {" + std::to_string(number) + ":...} has no legend entry";
+                    return false;
+                }
+                current = entry->second;
+                inRun = true;
+                i = j;
+                continue;
+            }
+        }
+        if (inRun && c == U'}') {
+            inRun = false;
+            current = outside;
+            continue;
+        }
+        cells.push_back({c, current});
+    }
+    if (inRun) {
+        error = "a {N:...} run is not closed";
+        return false;
+    }
+    return true;
+}
+
+std::string HexAttr(int attr)
+{
+    char text[4];
+    std::snprintf(text, sizeof text, "%02X", attr);
+    return text;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- parsing
+
+std::optional<ExpectedScreen> ParseExpectedScreen(const std::string& file, std::string& error)
+{
+    static const std::regex legendLine(R"(^\{([0-9]+)\}=([0-9A-Fa-f]{2})(\s.*)?$)");
+    static const std::regex numberedRow(R"(^([0-9]+):)");
+    ExpectedScreen screen;
+    std::vector<std::pair<int, std::string>> rowLines; // file line number, text
+    std::vector<std::string> lines = SplitLines(file);
+    for (size_t n = 0; n < lines.size(); ++n) {
+        const std::string& line = lines[n];
+        std::smatch m;
+        if (std::regex_match(line, m, legendLine)) {
+            screen.legend[std::stoi(m[1])] = std::stoi(m[2], nullptr, 16);
+        } else if (!line.empty() && line.back() == '|') {
+            rowLines.push_back({int(n) + 1, line.substr(0, line.size() - 1)});
+        } else if (!line.empty()) {
+            error = "screen line " + std::to_string(n + 1) + " does not end in '|'";
+            return std::nullopt;
+        }
+    }
+    screen.partial = !rowLines.empty() && std::regex_search(rowLines[0].second, numberedRow);
+    int nextRow = 1;
+    for (auto& [lineNumber, text] : rowLines) {
+        ExpectedRow row{nextRow++, {}, text + "|"};
+        std::smatch m;
+        if (screen.partial) {
+            if (!std::regex_search(text, m, numberedRow)) {
+                error = "screen line " + std::to_string(lineNumber) + " has no row number";
+                return std::nullopt;
+            }
+            row.row = std::stoi(m[1]);
+            text = text.substr(size_t(m.length(0)));
+        }
+        if (!ParseCells(DecodeUtf8(text), screen.legend, row.cells, error)) {
+            error = "screen line " + std::to_string(lineNumber) + ": " + error;
+            return std::nullopt;
+        }
+        screen.rows.push_back(std::move(row));
+    }
+    return screen;
+}
+
+DumpedScreen ParseDump(const std::string& text, const std::string& attrs)
+{
+    DumpedScreen screen;
+    for (const std::string& line : SplitLines(text))
+        screen.text.push_back(DecodeUtf8(line));
+    for (const std::string& line : SplitLines(attrs)) {
+        std::vector<int> row;
+        for (size_t i = 0; i + 1 < line.size(); i += 2)
+            row.push_back(std::stoi(line.substr(i, 2), nullptr, 16));
+        screen.attrs.push_back(std::move(row));
+    }
+    return screen;
+}
+
+// ---------------------------------------------------------------- comparing
+
+namespace {
+
+// One row of the actual screen in the case's notation, trailing blanks cut.
+std::string RenderRow(const DumpedScreen& actual, size_t row, const ExpectedScreen& expected,
+                      std::map<int, int>& numberOf)
+{
+    const std::u32string& text = actual.text[row];
+    bool colours = !expected.legend.empty() && row < actual.attrs.size();
+    auto attrAt = [&](size_t i) {
+        return i < actual.attrs[row].size() ? actual.attrs[row][i] : -1;
+    };
+    std::optional<int> plain;
+    if (auto zero = expected.legend.find(0); zero != expected.legend.end())
+        plain = zero->second;
+    size_t end = text.size();
+    while (end > 0 && text[end - 1] == U' ' && (!colours || !plain || attrAt(end - 1) == *plain))
+        --end;
+    std::u32string out;
+    std::optional<int> open;
+    for (size_t i = 0; i < end; ++i) {
+        std::optional<int> want;
+        if (colours && (!plain || attrAt(i) != *plain)) {
+            int attr = attrAt(i);
+            if (!numberOf.count(attr)) {
+                int highest = expected.legend.rbegin()->first;
+                for (auto [a, number] : numberOf)
+                    highest = std::max(highest, number);
+                numberOf[attr] = highest + 1;
+            }
+            want = numberOf[attr];
+        }
+        if (open != want) {
+            if (open)
+                out += U'}';
+            if (want) {
+                for (char c : "{" + std::to_string(*want) + ":")
+                    out += char32_t(c);
+            }
+            open = want;
+        }
+        out += text[i];
+    }
+    if (open)
+        out += U'}';
+    return EncodeUtf8(out) + "|";
+}
+
+std::string Prefix(bool partial, int row)
+{
+    return partial ? std::to_string(row) + ":" : "";
+}
+
+} // namespace
+
+std::string CompareScreen(const ExpectedScreen& expected, const DumpedScreen& actual)
+{
+    std::ostringstream report;
+    bool colours = !expected.legend.empty();
+    std::map<int, int> numberOf; // attribute -> run number, the legend's own first
+    for (auto [number, attr] : expected.legend)
+        if (number != 0 && !numberOf.count(attr))
+            numberOf[attr] = number;
+    int rows = int(actual.text.size());
+    if (!expected.partial && int(expected.rows.size()) != rows)
+        report << "  the case gives " << expected.rows.size() << " rows, the screen has " << rows
+               << "\n";
+    if (colours && actual.attrs.size() != actual.text.size())
+        report << "  no attributes were dumped\n";
+    for (const ExpectedRow& want : expected.rows) {
+        if (want.row < 1 || want.row > rows) {
+            report << "  row " << want.row << " is not on the screen\n";
+            continue;
+        }
+        size_t r = size_t(want.row - 1);
+        const std::u32string& text = actual.text[r];
+        bool same = want.cells.size() <= text.size();
+        std::optional<int> pad;
+        if (auto zero = expected.legend.find(0); zero != expected.legend.end())
+            pad = zero->second;
+        for (size_t i = 0; same && i < text.size(); ++i) {
+            ExpectedCell cell = i < want.cells.size() ? want.cells[i] : ExpectedCell{U' ', pad};
+            int attr =
+                r < actual.attrs.size() && i < actual.attrs[r].size() ? actual.attrs[r][i] : -1;
+            same = cell.ch == text[i] && (!colours || !cell.attr || *cell.attr == attr);
+        }
+        if (!same) {
+            std::map<int, int> scratch = numberOf;
+            report << "  row " << want.row << "\n    expected: " << want.source
+                   << "\n    actual:   " << Prefix(expected.partial, want.row)
+                   << RenderRow(actual, r, expected, scratch) << "\n";
+        }
+    }
+    if (report.str().empty())
+        return "";
+    report << "  actual screen:\n";
+    for (int r = 0; r < rows; ++r)
+        report << "    " << Prefix(expected.partial, r + 1)
+               << RenderRow(actual, size_t(r), expected, numberOf) << "\n";
+    if (colours) {
+        for (auto [attr, number] : numberOf) {
+            bool known = false;
+            for (auto [n, a] : expected.legend)
+                known = known || (n == number && a == attr);
+            report << "    {" << number << "}=" << HexAttr(attr)
+                   << (known ? "" : "  (not in the case's legend)") << "\n";
+        }
+    }
+    return report.str();
+}

@@ -1,0 +1,51 @@
+// The notation of a case's `screen` file, and the comparison of a dumped
+// screen against it.
+//
+// One line per screen row, ending in '|'. A case that checks only some rows
+// starts each with its row number and a colon ("25:L 1      C 6|"). Where a
+// case cares about colours it adds a legend, one entry per line ("{1}=1F"),
+// and marks runs of cells as "{1:text}"; cells outside runs then have the
+// attribute of entry {0} (unchecked when the legend has no {0}). A row may stop
+// early: the cells after its '|' must be blank.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ExpectedCell {
+    char32_t ch;
+    std::optional<int> attr; // nullopt: not checked
+};
+
+struct ExpectedRow {
+    int row; // 1-based
+    std::vector<ExpectedCell> cells;
+    std::string source; // the line as the case wrote it
+};
+
+struct ExpectedScreen {
+    bool partial = false;      // rows carry their numbers; the others are not checked
+    std::map<int, int> legend; // run number -> attribute
+    std::vector<ExpectedRow> rows;
+};
+
+// The screen as the editor dumped it: one string of cells per row.
+struct DumpedScreen {
+    std::vector<std::u32string> text;
+    std::vector<std::vector<int>> attrs; // empty when no attributes were dumped
+};
+
+// Parses the text of a `screen` file; an error message when it is malformed.
+std::optional<ExpectedScreen> ParseExpectedScreen(const std::string& file, std::string& error);
+
+// Parses the UTF-8 text dump, and the attribute dump (two hex digits a cell).
+DumpedScreen ParseDump(const std::string& text, const std::string& attrs);
+
+// Empty when the screen matches; otherwise a readable report: the rows that
+// differ, then the whole actual screen in the case's own notation.
+std::string CompareScreen(const ExpectedScreen& expected, const DumpedScreen& actual);
+
+std::string EncodeUtf8(const std::u32string& text);
+std::u32string DecodeUtf8(const std::string& text);
