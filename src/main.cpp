@@ -1,15 +1,15 @@
 // The program entry: reads the command line, picks the backend and runs the
 // editor.
+#include "platform/command_line.h"
+#include "platform/headless_backend.h"
+#include "platform/key_script.h"
+#include "platform/screen_dump.h"
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "platform/command_line.h"
-#include "platform/headless_backend.h"
-#include "platform/key_script.h"
-#include "platform/screen_dump.h"
 
 namespace {
 

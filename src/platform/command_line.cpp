@@ -52,8 +52,7 @@ bool IsLoaderOption(std::string_view word)
 
 } // namespace
 
-bool ParseCommandLine(int argc, const char* const* argv, StartOptions& options,
-                      std::string& error)
+bool ParseCommandLine(int argc, const char* const* argv, StartOptions& options, std::string& error)
 {
     bool namesOnly = false;
     for (int i = 1; i < argc; ++i) {
@@ -122,8 +121,7 @@ bool ParseCommandLine(int argc, const char* const* argv, StartOptions& options,
         } else if (!ParseSize(value, options.cols, options.rows)) {
             error = "bad --size " + std::string(value) + ": give COLSxROWS, columns " +
                     std::to_string(MinScreenCols) + "-" + std::to_string(MaxScreenCols) +
-                    ", rows " + std::to_string(MinScreenRows) + "-" +
-                    std::to_string(MaxScreenRows);
+                    ", rows " + std::to_string(MinScreenRows) + "-" + std::to_string(MaxScreenRows);
             return false;
         } else {
             options.sizeGiven = true;

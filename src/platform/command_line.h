@@ -20,11 +20,11 @@ struct StartToken {
 
 struct StartOptions {
     std::vector<StartToken> loaderTokens;
-    std::string keysPath;   // --keys; empty when not given
-    std::string dumpPath;   // --dump; empty when not given
+    std::string keysPath; // --keys; empty when not given
+    std::string dumpPath; // --dump; empty when not given
     bool headless = false;
     bool sizeGiven = false;
-    int cols = 80;          // --size, for the headless screen
+    int cols = 80; // --size, for the headless screen
     int rows = 25;
     bool help = false;
     bool version = false;
@@ -39,8 +39,7 @@ constexpr int MaxScreenRows = 1000;
 
 // Reads argv[1..argc-1]. On a bad option or a missing value returns false
 // with a one-line `error` ("unknown option --frobnicate").
-bool ParseCommandLine(int argc, const char* const* argv, StartOptions& options,
-                      std::string& error);
+bool ParseCommandLine(int argc, const char* const* argv, StartOptions& options, std::string& error);
 
 // The text of --help.
 extern const char UsageText[];

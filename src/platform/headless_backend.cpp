@@ -1,11 +1,11 @@
 #include "platform/headless_backend.h"
 
+#include "platform/cell_grid.h"
+#include "platform/screen_dump.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
-
-#include "platform/cell_grid.h"
-#include "platform/screen_dump.h"
 
 HeadlessBackend::HeadlessBackend(int cols, int rows, std::string dumpPath)
     : dumpPath_(std::move(dumpPath))
@@ -13,11 +13,17 @@ HeadlessBackend::HeadlessBackend(int cols, int rows, std::string dumpPath)
     ResizeGrid(cols, rows);
 }
 
-void HeadlessBackend::Show() { ++shows; }
+void HeadlessBackend::Show()
+{
+    ++shows;
+}
 
 void HeadlessBackend::InvalidateDisplay() {}
 
-bool HeadlessBackend::KeyWaiting() { return !keys.empty(); }
+bool HeadlessBackend::KeyWaiting()
+{
+    return !keys.empty();
+}
 
 KeyCode HeadlessBackend::TakeKey()
 {
@@ -36,7 +42,10 @@ void HeadlessBackend::SetCursor(int row0, int col0, CursorShape shape)
     cursorShape = shape;
 }
 
-void HeadlessBackend::Bell() { ++bells; }
+void HeadlessBackend::Bell()
+{
+    ++bells;
+}
 
 // Behaves like a terminal that honours the resize request, so the line-mode
 // commands can be tried without one.
@@ -50,9 +59,15 @@ bool HeadlessBackend::RequestRows(int rows)
 
 // There is no user screen to show: the key that would end the showing is
 // still consumed, as it would be on a terminal.
-void HeadlessBackend::ShowUserScreenUntilKey() { TakeKey(); }
+void HeadlessBackend::ShowUserScreenUntilKey()
+{
+    TakeKey();
+}
 
-void HeadlessBackend::SuspendForChild() { ++childRuns; }
+void HeadlessBackend::SuspendForChild()
+{
+    ++childRuns;
+}
 
 void HeadlessBackend::ResumeAfterChild() {}
 

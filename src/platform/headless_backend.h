@@ -3,13 +3,13 @@
 // every in-process test.
 #pragma once
 
+#include "platform/backend.h"
+
 #include <deque>
 #include <string>
 
-#include "platform/backend.h"
-
 class HeadlessBackend : public Backend {
-public:
+  public:
     // Makes a blank grid of the given size. When the keys run out the editor
     // stops at once: the screen goes to `dumpPath` (when not empty) and the
     // process exits with status 2, saving nothing.
@@ -26,17 +26,17 @@ public:
     void SuspendForChild() override;
     void ResumeAfterChild() override;
 
-    std::deque<KeyCode> keys;  // taken from the front
+    std::deque<KeyCode> keys; // taken from the front
 
     // What a test can look at.
-    int cursorRow0 = 0;  // 0-based, as last set
+    int cursorRow0 = 0; // 0-based, as last set
     int cursorCol0 = 0;
     CursorShape cursorShape = CursorShape::Normal;
-    int bells = 0;        // beeps so far
-    int shows = 0;        // times the display was brought up to date
-    int childRuns = 0;    // times the terminal was handed to a child
+    int bells = 0;     // beeps so far
+    int shows = 0;     // times the display was brought up to date
+    int childRuns = 0; // times the terminal was handed to a child
 
-private:
+  private:
     [[noreturn]] void StopForLackOfKeys();
 
     std::string dumpPath_;

@@ -8,11 +8,11 @@
 // code) pair the PC keyboard BIOS reports for it.
 #pragma once
 
+#include "core/key_event.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "core/key_event.h"
 
 // The key code of one name as written between "<" and ">", or -1 when the
 // notation knows no such key or the keyboard reports nothing for it (Alt

@@ -1,11 +1,11 @@
 #include "platform/screen_dump.h"
 
+#include "platform/cell_grid.h"
+#include "platform/cp437.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-
-#include "platform/cell_grid.h"
-#include "platform/cp437.h"
 
 std::string ScreenText()
 {

@@ -1,15 +1,13 @@
+#include "platform/cell_grid.h"
+#include "platform/cp437.h"
 #include "platform/headless_backend.h"
-
-#include <gtest/gtest.h>
+#include "platform/screen_dump.h"
 
 #include <cstdio>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
-
-#include "platform/cell_grid.h"
-#include "platform/cp437.h"
-#include "platform/screen_dump.h"
 
 namespace {
 
@@ -50,10 +48,10 @@ TEST(HeadlessBackend, DumpShowsEveryByteAsItsGlyphAndKeepsTrailingBlanks)
     const char* text = "Hi";
     GridCell(0, 0).ch = uint8_t(text[0]);
     GridCell(0, 1).ch = uint8_t(text[1]);
-    GridCell(1, 0).ch = 0x01;  // smiley
-    GridCell(1, 1).ch = 0xC9;  // double frame corner
-    GridCell(1, 2).ch = 0x00;  // blank on a PC
-    GridCell(1, 3).ch = 0x7F;  // house
+    GridCell(1, 0).ch = 0x01; // smiley
+    GridCell(1, 1).ch = 0xC9; // double frame corner
+    GridCell(1, 2).ch = 0x00; // blank on a PC
+    GridCell(1, 3).ch = 0x7F; // house
     std::string screen = ScreenText();
     std::string blanks(18, ' ');
     std::string expected = "Hi" + blanks + "\n" + "☺╔ ⌂" + std::string(16, ' ') + "\n";
