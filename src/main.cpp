@@ -57,6 +57,7 @@ int main(int argc, char** argv)
         std::fputs("tavlo: no terminal backend is built yet; use --headless\n", stderr);
         return 2;
     }
+    AttributeDumpPath = options.attributeDumpPath;
     HeadlessBackend backend(options.cols, options.rows, options.dumpPath);
     backend.keys.assign(keys.begin(), keys.end());
     ActiveBackend = &backend;

@@ -15,6 +15,7 @@ const char UsageText[] =
     "  --headless         no terminal: an in-memory screen, keys only from --keys\n"
     "  --size COLSxROWS   the headless screen's size (default 80x25)\n"
     "  --dump FILE        write the last screen to FILE as text at exit\n"
+    "  --dump-attributes FILE  with --dump, also the colours: two hex digits a cell\n"
     "  --help             show this text\n"
     "  --version          show the version\n"
     "  --                 every later word is a file name\n"
@@ -87,7 +88,8 @@ bool ParseCommandLine(int argc, const char* const* argv, StartOptions& options, 
             value = word.substr(eq + 1);
             inlineValue = true;
         }
-        bool takesValue = name == "--keys" || name == "--dump" || name == "--size";
+        bool takesValue =
+            name == "--keys" || name == "--dump" || name == "--size" || name == "--dump-attributes";
         bool known = takesValue || name == "--headless" || name == "--help" || name == "--version";
         if (!known) {
             error = "unknown option " + std::string(name);
@@ -118,6 +120,8 @@ bool ParseCommandLine(int argc, const char* const* argv, StartOptions& options, 
             options.keysPath = value;
         } else if (name == "--dump") {
             options.dumpPath = value;
+        } else if (name == "--dump-attributes") {
+            options.attributeDumpPath = value;
         } else if (!ParseSize(value, options.cols, options.rows)) {
             error = "bad --size " + std::string(value) + ": give COLSxROWS, columns " +
                     std::to_string(MinScreenCols) + "-" + std::to_string(MaxScreenCols) +

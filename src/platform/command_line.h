@@ -1,7 +1,8 @@
 // The program's command line:
 //
 //   tavlo [-Nline] [-Efile] [-Lfile] [--keys FILE] [--headless]
-//         [--size COLSxROWS] [--dump FILE] [--help] [--version] [--] [file ...]
+//         [--size COLSxROWS] [--dump FILE] [--dump-attributes FILE] [--help]
+//         [--version] [--] [file ...]
 //
 // The double-dash options choose how the editor runs; -N, -E, -L and the file
 // names are handed on, in their order, to the loader.
@@ -20,8 +21,9 @@ struct StartToken {
 
 struct StartOptions {
     std::vector<StartToken> loaderTokens;
-    std::string keysPath; // --keys; empty when not given
-    std::string dumpPath; // --dump; empty when not given
+    std::string keysPath;          // --keys; empty when not given
+    std::string dumpPath;          // --dump; empty when not given
+    std::string attributeDumpPath; // --dump-attributes; empty when not given
     bool headless = false;
     bool sizeGiven = false;
     int cols = 80; // --size, for the headless screen

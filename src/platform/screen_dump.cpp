@@ -7,6 +7,26 @@
 #include <cstdio>
 #include <cstring>
 
+std::string AttributeDumpPath;
+
+namespace {
+
+bool WriteWholeFile(const char* path, const std::string& text)
+{
+    std::FILE* file = std::fopen(path, "wb");
+    if (file == nullptr) {
+        std::fprintf(stderr, "tavlo: cannot write %s: %s\n", path, std::strerror(errno));
+        return false;
+    }
+    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    written = std::fclose(file) == 0 && written;
+    if (!written)
+        std::fprintf(stderr, "tavlo: cannot write %s: %s\n", path, std::strerror(errno));
+    return written;
+}
+
+} // namespace
+
 std::string ScreenText()
 {
     std::string text;
@@ -19,17 +39,25 @@ std::string ScreenText()
     return text;
 }
 
+std::string ScreenAttributes()
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(size_t(GridRows) * (2 * size_t(GridCols) + 1));
+    for (int row = 0; row < GridRows; ++row) {
+        for (int col = 0; col < GridCols; ++col) {
+            text += Hex[GridCell(row, col).attr >> 4];
+            text += Hex[GridCell(row, col).attr & 15];
+        }
+        text += '\n';
+    }
+    return text;
+}
+
 bool WriteScreenDump(const char* path)
 {
-    std::FILE* file = std::fopen(path, "wb");
-    if (file == nullptr) {
-        std::fprintf(stderr, "tavlo: cannot write %s: %s\n", path, std::strerror(errno));
-        return false;
-    }
-    std::string text = ScreenText();
-    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    written = std::fclose(file) == 0 && written;
-    if (!written)
-        std::fprintf(stderr, "tavlo: cannot write %s: %s\n", path, std::strerror(errno));
+    bool written = WriteWholeFile(path, ScreenText());
+    if (!AttributeDumpPath.empty())
+        written = WriteWholeFile(AttributeDumpPath.c_str(), ScreenAttributes()) && written;
     return written;
 }

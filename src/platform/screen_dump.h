@@ -7,6 +7,14 @@
 // trailing blanks kept, each byte as its CP437 glyph.
 std::string ScreenText();
 
-// Writes ScreenText to the file; false (with a message on standard error)
-// when the file cannot be written.
+// The cell grid's attributes, two upper-case hex digits a cell, one line per
+// row ended by "\n": the colours the scenario cases compare.
+std::string ScreenAttributes();
+
+// Where WriteScreenDump also puts ScreenAttributes (--dump-attributes); empty
+// for none.
+extern std::string AttributeDumpPath;
+
+// Writes ScreenText to the file (and ScreenAttributes to AttributeDumpPath);
+// false (with a message on standard error) when a file cannot be written.
 bool WriteScreenDump(const char* path);

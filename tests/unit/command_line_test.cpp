@@ -17,7 +17,8 @@ TEST(CommandLine, OptionsAndLoaderWordsInOrder)
     StartOptions options;
     std::string error;
     ASSERT_TRUE(Parse({"-N40", "a.txt", "--headless", "--size", "100x30", "--keys=k", "-lmac",
-                       "--dump", "out", "--", "-Nfile", "--help"},
+                       "--dump", "out", "--dump-attributes", "colours", "--", "-Nfile",
+                       "--help"},
                       options, error))
         << error;
     EXPECT_TRUE(options.headless);
@@ -26,6 +27,7 @@ TEST(CommandLine, OptionsAndLoaderWordsInOrder)
     EXPECT_EQ(options.rows, 30);
     EXPECT_EQ(options.keysPath, "k");
     EXPECT_EQ(options.dumpPath, "out");
+    EXPECT_EQ(options.attributeDumpPath, "colours");
     EXPECT_FALSE(options.help);
     ASSERT_EQ(options.loaderTokens.size(), 5u);
     const std::pair<const char*, bool> expected[] = {

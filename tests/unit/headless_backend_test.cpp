@@ -60,6 +60,14 @@ TEST(HeadlessBackend, DumpShowsEveryByteAsItsGlyphAndKeepsTrailingBlanks)
     EXPECT_EQ(screen, expected);
 }
 
+TEST(ScreenDump, AttributesAreTwoHexDigitsACell)
+{
+    ResizeGrid(3, 2);
+    GridCell(0, 1).attr = 0x1F;
+    GridCell(1, 2).attr = 0xA0;
+    EXPECT_EQ(ScreenAttributes(), "071F07\n0707A0\n");
+}
+
 TEST(HeadlessBackend, RunningOutOfKeysWritesTheDumpAndExitsWithTwo)
 {
     std::string path = ::testing::TempDir() + "headless_dump.txt";
