@@ -1,6 +1,7 @@
 #include "text/line_pool.h"
 
 #include "platform/memory_map.h"
+#include "text/free_block_index.h"
 #include "text/line_node.h"
 
 #include <algorithm>
@@ -18,22 +19,12 @@ constexpr uint32_t ReserveFloor = 4096; // paragraphs the pool keeps before a re
 // Offsets are 32 bits in 8-byte units and unit 0 is the null address.
 constexpr size_t MaxParagraphs = (size_t(UINT32_MAX) - 1) / 2;
 
-// The first 8 bytes of every free block.
-struct FreeHeader {
-    PoolAddr next;  // next free block by address; NullAddr at the end
-    uint32_t units; // size in 8-byte units
-};
-
-FreeHeader* Header(PoolAddr block)
-{
-    return PoolAt<FreeHeader>(block);
-}
-
 size_t MappedBytes = 0;
-PoolAddr RegionEnd = NullAddr; // first unit past the region (while lent: past what is kept)
-uint32_t LentUnits = 0;        // units of the tail lent out by PoolReleaseTail
-PoolAddr FreeHead = NullAddr;
+uint64_t RegionEnd = 0; // first unit past the region (while lent: past what is kept)
+uint32_t LentUnits = 0; // units of the tail lent out by PoolReleaseTail
 
+// The figures the status line asks for after every command, kept until a
+// change makes them stale.
 bool StatsStale = true;
 size_t LargestParagraphs = 0;
 size_t TotalParagraphs = 0;
@@ -48,15 +39,9 @@ void RefreshStats()
 {
     if (!StatsStale)
         return;
-    size_t largest = 0, units = 0, count = 0;
-    for (PoolAddr b = FreeHead; b != NullAddr; b = Header(b)->next) {
-        largest = std::max<size_t>(largest, Header(b)->units / 2);
-        units += Header(b)->units;
-        ++count;
-    }
-    LargestParagraphs = largest;
-    TotalParagraphs = units / 2;
-    BlockCount = count;
+    LargestParagraphs = FreeIndexLargest() / 2;
+    TotalParagraphs = size_t(FreeIndexTotal() / 2);
+    BlockCount = FreeIndexCount();
     StatsStale = false;
 }
 
@@ -75,24 +60,23 @@ bool PoolCreate(uint32_t reserve, size_t capacity)
     // One unit more than the pool holds: the first one is the null address.
     MappedBytes = UnitBytes + paragraphs * ParagraphBytes;
     PoolBase = static_cast<uint8_t*>(MapMemory(MappedBytes));
-    if (!PoolBase)
+    RegionEnd = 1 + paragraphs * 2;
+    if (!PoolBase || !FreeIndexCreate(RegionEnd)) {
+        PoolDestroy();
         return false;
-    RegionEnd = PoolAddr(1 + paragraphs * 2);
-    LentUnits = 0;
-    FreeHead = 1;
-    *Header(FreeHead) = {NullAddr, uint32_t(paragraphs * 2)};
-    StatsStale = true;
+    }
+    FreeIndexInsert(1, uint32_t(paragraphs * 2));
     return true;
 }
 
 void PoolDestroy()
 {
+    FreeIndexDestroy();
     UnmapMemory(PoolBase, MappedBytes);
     PoolBase = nullptr;
     MappedBytes = 0;
-    RegionEnd = NullAddr;
+    RegionEnd = 0;
     LentUnits = 0;
-    FreeHead = NullAddr;
     StatsStale = true;
 }
 
@@ -102,20 +86,14 @@ PoolAddr PoolAlloc(size_t size)
     if (size > size_t(UINT32_MAX) * UnitBytes)
         return NullAddr;
     uint32_t units = UnitsFor(size);
-    PoolAddr* link = &FreeHead;
-    while (*link != NullAddr && Header(*link)->units < units)
-        link = &Header(*link)->next;
-    PoolAddr block = *link;
+    PoolAddr block = FreeIndexFirstFit(units);
     if (block == NullAddr)
         return NullAddr;
-    FreeHeader found = *Header(block);
-    if (found.units == units) {
-        *link = found.next;
-    } else {
-        PoolAddr rest = block + units;
-        *Header(rest) = {found.next, found.units - units};
-        *link = rest;
-    }
+    uint32_t found = FreeIndexSize(block);
+    if (found == units)
+        FreeIndexRemove(block);
+    else
+        FreeIndexMove(block, block + units, found - units);
     return block;
 }
 
@@ -125,25 +103,16 @@ void PoolFree(PoolAddr block, size_t size)
     if (block == NullAddr)
         return;
     uint32_t units = UnitsFor(size);
-    PoolAddr before = NullAddr;
-    PoolAddr after = FreeHead;
-    while (after != NullAddr && after < block) {
-        before = after;
-        after = Header(after)->next;
+    if (FreeIndexStartsBlock(uint64_t(block) + units)) {
+        PoolAddr after = block + units;
+        units += FreeIndexSize(after);
+        FreeIndexRemove(after);
     }
-    *Header(block) = {after, units};
-    if (after != NullAddr && block + units == after) {
-        Header(block)->next = Header(after)->next;
-        Header(block)->units += Header(after)->units;
-    }
-    if (before == NullAddr) {
-        FreeHead = block;
-    } else if (before + Header(before)->units == block) {
-        Header(before)->next = Header(block)->next;
-        Header(before)->units += Header(block)->units;
-    } else {
-        Header(before)->next = block;
-    }
+    PoolAddr before = FreeIndexBlockBelow(block);
+    if (before != NullAddr && before + FreeIndexSize(before) == block)
+        FreeIndexResize(before, FreeIndexSize(before) + units);
+    else
+        FreeIndexInsert(block, units);
 }
 
 size_t PoolLargestFree()
@@ -166,33 +135,31 @@ size_t PoolFreeBlockCount()
 
 size_t PoolSize()
 {
-    return (RegionEnd + LentUnits - (PoolBase ? 1 : 0)) / 2;
+    return size_t(RegionEnd + LentUnits - (PoolBase ? 1 : 0)) / 2;
 }
 
 PoolAddr PoolNextFreeBlock(PoolAddr after)
 {
-    PoolAddr block = FreeHead;
-    while (block != NullAddr && block <= after)
-        block = Header(block)->next;
-    return block;
+    return FreeIndexBlockAbove(after);
 }
 
 size_t PoolFreeBlockSize(PoolAddr block)
 {
-    return size_t(Header(block)->units) * UnitBytes;
+    return size_t(FreeIndexSize(block)) * UnitBytes;
 }
 
 bool PoolReleaseTail()
 {
     StatsStale = true;
-    PoolAddr last = FreeHead;
-    while (last != NullAddr && Header(last)->next != NullAddr)
-        last = Header(last)->next;
-    if (last == NullAddr || last + Header(last)->units != RegionEnd || Header(last)->units / 2 <= 1)
+    PoolAddr last = FreeIndexBlockBelow(RegionEnd);
+    if (last == NullAddr)
+        return false;
+    uint32_t units = FreeIndexSize(last);
+    if (last + units != RegionEnd || units / 2 <= 1)
         return false;
     // One paragraph stays so that the block's header survives the loan.
-    uint32_t lent = (Header(last)->units / 2 - 1) * 2;
-    if (!DiscardPages(PoolPointer(RegionEnd - lent), size_t(lent) * UnitBytes))
+    uint32_t lent = (units / 2 - 1) * 2;
+    if (!DiscardPages(PoolPointer(PoolAddr(RegionEnd - lent)), size_t(lent) * UnitBytes))
         return false;
     LentUnits = lent;
     RegionEnd -= lent;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <map>
 #include <random>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -190,6 +192,86 @@ TEST(LinePoolCoalescing, ChurnKeepsTheListSound)
     for (auto [b, bytes] : used)
         PoolFree(b, bytes);
     EXPECT_EQ(FreeBlocks(), (std::vector<FreeBlock>{{1, 4096}}));
+    PoolDestroy();
+}
+
+// A plain address-ordered list doing first fit and coalescing the obvious way.
+struct ReferencePool {
+    std::map<PoolAddr, size_t> free; // address -> units
+
+    PoolAddr Alloc(size_t units)
+    {
+        for (auto it = free.begin(); it != free.end(); ++it) {
+            if (it->second < units)
+                continue;
+            auto [addr, size] = *it;
+            free.erase(it);
+            if (size > units)
+                free[addr + PoolAddr(units)] = size - units;
+            return addr;
+        }
+        return NullAddr;
+    }
+    void Free(PoolAddr addr, size_t units)
+    {
+        auto next = free.find(addr + PoolAddr(units));
+        if (next != free.end()) {
+            units += next->second;
+            free.erase(next);
+        }
+        auto it = free.lower_bound(addr);
+        if (it != free.begin() && std::prev(it)->first + std::prev(it)->second == addr)
+            std::prev(it)->second += units;
+        else
+            free[addr] = units;
+    }
+    std::vector<FreeBlock> Blocks() const
+    {
+        std::vector<FreeBlock> blocks;
+        for (auto [addr, units] : free)
+            blocks.push_back({addr, units * 8});
+        return blocks;
+    }
+};
+
+TEST(LinePoolModel, MatchesAPlainFirstFitListAcrossTheWholeIndex)
+{
+    // 8 MiB: a million units, so the index has four levels and blocks lie far apart.
+    constexpr size_t capacity = 8 << 20;
+    ASSERT_TRUE(PoolCreate(0, capacity));
+    ReferencePool reference;
+    reference.free[1] = capacity / 8;
+    std::mt19937 random(11);
+    std::vector<std::pair<PoolAddr, size_t>> used;
+    for (int step = 1; step <= 20000; ++step) {
+        if (used.empty() || random() % 2) {
+            size_t bytes = random() % 4 ? 1 + random() % 64 : 1 + random() % 200000;
+            PoolAddr b = PoolAlloc(bytes);
+            ASSERT_EQ(b, reference.Alloc((bytes + 7) / 8)) << "step " << step;
+            if (b != NullAddr)
+                used.push_back({b, bytes});
+        } else {
+            size_t i = random() % used.size();
+            PoolFree(used[i].first, used[i].second);
+            reference.Free(used[i].first, (used[i].second + 7) / 8);
+            used[i] = used.back();
+            used.pop_back();
+        }
+        if (step % 500 == 0) {
+            ASSERT_EQ(FreeBlocks(), reference.Blocks()) << "step " << step;
+            size_t largest = 0, total = 0;
+            for (auto [addr, units] : reference.free) {
+                largest = std::max(largest, units / 2);
+                total += units;
+            }
+            ASSERT_EQ(PoolLargestFree(), largest);
+            ASSERT_EQ(PoolTotalFree(), total / 2);
+            ASSERT_EQ(PoolFreeBlockCount(), reference.free.size());
+        }
+    }
+    for (auto [b, bytes] : used)
+        PoolFree(b, bytes);
+    EXPECT_EQ(FreeBlocks(), (std::vector<FreeBlock>{{1, capacity}}));
     PoolDestroy();
 }
 
