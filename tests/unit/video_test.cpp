@@ -1,5 +1,5 @@
 #include "core/settings.h"
-#include "fake_backend.h"
+#include "platform/headless_backend.h"
 #include "screen/frame.h"
 #include "screen/screen_frame.h"
 #include "screen/video.h"
@@ -12,7 +12,7 @@ namespace {
 
 class VideoTest : public ::testing::Test {
   protected:
-    FakeBackend backend;
+    HeadlessBackend backend{20, 6};
 
     void SetUp() override
     {
@@ -165,12 +165,13 @@ TEST_F(VideoTest, CursorShapesFollowKindAndSettings)
         Settings.InsertMode = c.insertMode;
         Settings.BlockCursor = c.blockCursor;
         SetCursorShape(c.kind);
-        EXPECT_EQ(backend.shape, c.shape) << c.kind << int(c.insertMode) << int(c.blockCursor);
+        EXPECT_EQ(backend.cursorShape, c.shape)
+            << c.kind << int(c.insertMode) << int(c.blockCursor);
     }
     SetCursorShape(0);
     Settings.ControlCursorShape = 0;
     SetCursorShape(2);
-    EXPECT_EQ(backend.shape, CursorShape::Hidden);
+    EXPECT_EQ(backend.cursorShape, CursorShape::Hidden);
 }
 
 TEST_F(VideoTest, BeepRingsTheBackendBell)

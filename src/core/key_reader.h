@@ -1,0 +1,20 @@
+// Reading keys: the (character, scan code) pairs of the PC keyboard BIOS as
+// the backend delivers them, and the key's number in the key map.
+#pragma once
+
+#include "core/key_event.h"
+
+#include <cstdint>
+
+// 0, or 10h when the enhanced keyboard services are in use (set at start-up).
+extern uint8_t EnhancedKeyboardInUse;
+
+void InitKeyReader();
+
+// Waits for a key (the backend shows the screen and idles meanwhile).
+KeyCode ReadKey();
+// Whether a key waits, without reading it; when none does, the screen is
+// shown, since the editor is about to go idle.
+bool KeyAvailable();
+
+KeyIndex KeyIndexOf(uint8_t ch, uint8_t scan);
