@@ -1,5 +1,7 @@
 // The program entry: reads the command line, picks the backend and runs the
 // editor.
+#include "core/settings.h"
+#include "core/settings_file.h"
 #include "platform/command_line.h"
 #include "platform/headless_backend.h"
 #include "platform/key_script.h"
@@ -50,6 +52,9 @@ int main(int argc, char** argv)
         std::printf("tavlo %s\n", TAVLO_VERSION);
         return 0;
     }
+    InitSettings();
+    if (!ApplySettingsFromEnvironment())
+        return 2;
     std::vector<KeyCode> keys;
     if (!options.keysPath.empty() && !LoadKeyScript(options.keysPath, keys))
         return 2;

@@ -7,13 +7,16 @@
 
 #include <cstdint>
 
-// One per-extension tab rule; inert when ext[0] is 0.
-struct TabTableEntry {
-    char ext[5];                // extension with its dot, NUL-padded
+// One per-extension tab rule, 10 bytes: the extension with its dot (a text
+// that starts with NUL never matches a name), the two widths little-endian,
+// one unused byte. Packed so the table keeps its documented layout.
+struct [[gnu::packed]] TabTableEntry {
+    char ext[5];                // ".ext", NUL-padded
     uint16_t physicalWidth;     // tab width of the file's tab characters
     uint16_t cursorWidth;       // distance the Tab key moves
-    uint8_t spare;
+    uint8_t spare;              // 0
 };
+static_assert(sizeof(TabTableEntry) == 10);
 
 struct SettingsRecord {
     // Colours.
@@ -85,15 +88,22 @@ struct SettingsRecord {
         {{0, 'd', 'o', 'c', 0}, 8, 8, 0},
     };
     uint8_t CModeDetect = 0;
-    // NUL-separated extensions (without dots), ended by an empty one.
-    char CModeExtensions[32] = "c\0h\0cpp\0hpp\0cxx\0hxx\0";
+    // Extensions without dots, each followed by a NUL; a name's extension is
+    // searched anywhere in these 20 bytes, so tails such as "pp" match too.
+    char CModeExtensions[20] = {'c', 0, 'h', 0, 'c', 'p', 'p', 0, 'h', 'p',
+                                'p', 0, 'c', 'x', 'x', 0, 'h', 'x', 'x', 0};
 
     // Files and windows.
     uint8_t MakeBackups = 0;
     uint8_t WriteEofMark = 0;
     uint8_t LoadAllMatchesCmdLine = 1;
     uint8_t LoadAllMatchesPrompt = 1;
-    char DefaultExtensions[6][5] = {};  // ".ext" slots; the list ends at the first empty one
+    // ".ext" slots, NUL-terminated; the list ends at the first slot whose first
+    // byte is 0, so the shipped slots (NUL, then c, pas, ...) are all inert.
+    char DefaultExtensions[6][5] = {
+        {0, 'c'}, {0, 'p', 'a', 's'}, {0, 'i', 'n', 'c'}, {0, 'a', 's', 'm'},
+        {0, 'h'}, {0, 'd', 'o', 'c'},
+    };
     uint8_t PromptAfterLastQuit = 1;
     uint8_t CloseWindowsOnQuit = 1;
     uint8_t RestoreStartDirectory = 1;
