@@ -67,12 +67,10 @@ void SetEntry(int level, size_t at, uint32_t value)
             return;
         size_t parent = at / Fan;
         uint32_t parentOld = Free.largest[level + 1][parent];
-        if (value > parentOld) {
-            // the new value is the parent's new maximum
-        } else if (old == parentOld) {
+        if (value <= parentOld) {
+            if (old != parentOld)
+                return; // another child holds the parent's maximum
             value = LargestOfChildren(level, parent);
-        } else {
-            return;
         }
         ++level;
         at = parent;

@@ -45,16 +45,18 @@ void RefreshStats()
     StatsStale = false;
 }
 
-} // namespace
-
-bool PoolCreate(uint32_t reserve, size_t capacity)
+// What the pool takes of the largest available block: all of it, less the
+// reserve when the pool still keeps more than 64 KB.
+size_t PoolParagraphs(size_t available, uint32_t reserve)
 {
-    PoolDestroy();
-    size_t available = (capacity ? capacity : AvailableMemory()) / ParagraphBytes;
-    available = std::min(available, MaxParagraphs);
-    size_t paragraphs = available;
     if (available > reserve && available - reserve > ReserveFloor)
-        paragraphs = available - reserve;
+        return available - reserve;
+    return available;
+}
+
+// Maps a region of that many paragraphs and its index, or nothing.
+bool MapRegion(size_t paragraphs)
+{
     if (paragraphs == 0)
         return false;
     // One unit more than the pool holds: the first one is the null address.
@@ -65,7 +67,33 @@ bool PoolCreate(uint32_t reserve, size_t capacity)
         PoolDestroy();
         return false;
     }
-    FreeIndexInsert(1, uint32_t(paragraphs * 2));
+    return true;
+}
+
+} // namespace
+
+bool PoolCreate(uint32_t reserve, size_t capacity)
+{
+    PoolDestroy();
+    size_t available = (capacity ? capacity : AvailableMemory()) / ParagraphBytes;
+    available = std::min(available, MaxParagraphs);
+    if (!MapRegion(PoolParagraphs(available, reserve))) {
+        // MemAvailable promises nothing under strict overcommit or a `ulimit -v`:
+        // the largest block is then the largest one the system grants.
+        size_t granted = 0, refused = available;
+        while (refused - granted > 1) {
+            size_t middle = granted + (refused - granted) / 2;
+            if (MapRegion(PoolParagraphs(middle, reserve))) {
+                granted = middle;
+                PoolDestroy();
+            } else {
+                refused = middle;
+            }
+        }
+        if (!MapRegion(PoolParagraphs(granted, reserve)))
+            return false;
+    }
+    FreeIndexInsert(1, uint32_t(RegionEnd - 1));
     return true;
 }
 

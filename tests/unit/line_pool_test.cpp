@@ -2,12 +2,15 @@
 #include "text/line_pool.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
 #include <random>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -314,6 +317,32 @@ TEST(LinePoolCreate, ReserveIsHonouredOnlyAboveSixtyFourKilobytes)
         EXPECT_EQ(PoolTotalFree(), c.pool);
     }
     PoolDestroy();
+}
+
+size_t MappedBytesNow()
+{
+    FILE* statm = std::fopen("/proc/self/statm", "r");
+    unsigned long pages = 0;
+    EXPECT_EQ(std::fscanf(statm, "%lu", &pages), 1);
+    std::fclose(statm);
+    return pages * size_t(sysconf(_SC_PAGESIZE));
+}
+
+// As under `ulimit -v`: 64 MiB more address space may be had, 1 GiB is asked
+// for. Exits 0 when the pool took between 32 and 64 MiB.
+void CreateUnderAnAddressSpaceLimit()
+{
+    rlim_t cap = MappedBytesNow() + (64 << 20);
+    struct rlimit limit = {cap, cap};
+    setrlimit(RLIMIT_AS, &limit);
+    bool made = PoolCreate(0, size_t(1) << 30);
+    size_t size = PoolSize();
+    std::_Exit(made && size > (32 << 20) / Paragraph && size < (64 << 20) / Paragraph ? 0 : 1);
+}
+
+TEST(LinePoolCreate, TakesWhatTheSystemGrantsWhenLessThanAvailable)
+{
+    EXPECT_EXIT(CreateUnderAnAddressSpaceLimit(), testing::ExitedWithCode(0), "");
 }
 
 TEST(LinePoolCreate, AllAvailableMemoryIsMappedWithoutBeingTouched)
