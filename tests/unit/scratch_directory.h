@@ -27,7 +27,7 @@ class ScratchDirectory {
         RefreshCurrentDirectory();
         std::filesystem::permissions(path_, std::filesystem::perms::owner_all);
         for (const auto& entry : std::filesystem::recursive_directory_iterator(path_))
-            if (entry.is_directory() && !entry.is_symlink())
+            if (!entry.is_symlink() && entry.is_directory())
                 std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all);
         std::filesystem::remove_all(path_);
     }
@@ -66,3 +66,22 @@ inline bool RunningAsRoot()
 {
     return geteuid() == 0;
 }
+
+// Runs the rest of a test as an ordinary user when the tests run as root,
+// so that permission checks bite.
+class OrdinaryUser {
+  public:
+    OrdinaryUser()
+    {
+        if (geteuid() == 0)
+            changed_ = seteuid(65534) == 0;
+    }
+    ~OrdinaryUser()
+    {
+        if (changed_ && seteuid(0) != 0)
+            std::abort();
+    }
+
+  private:
+    bool changed_ = false;
+};

@@ -1,0 +1,104 @@
+#include "files/dos_files.h"
+#include "files/safe_replace.h"
+#include "scratch_directory.h"
+
+#include <cerrno>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+
+TEST(SaveTargetPath, FollowsLinksToTheFileTheyName)
+{
+    ScratchDirectory dir;
+    mkdir((dir / "real").c_str(), 0755);
+    WriteFile(dir / "real/file.txt", "x");
+    symlink("real/file.txt", (dir / "relative").c_str());
+    symlink((dir / "relative").c_str(), (dir / "absolute").c_str());
+    symlink("../real/./file.txt", (dir / "real/up").c_str());
+    symlink("missing.txt", (dir / "dangling").c_str());
+    symlink("loop", (dir / "loop").c_str());
+
+    const struct {
+        std::string name;
+        std::string target;
+    } cases[] = {
+        {dir / "real/file.txt", dir / "real/file.txt"}, {dir / "relative", dir / "real/file.txt"},
+        {dir / "absolute", dir / "real/file.txt"},      {dir / "real/up", dir / "real/file.txt"},
+        {dir / "dangling", dir / "missing.txt"},        {dir / "new.txt", dir / "new.txt"},
+    };
+    char target[PATH_MAX];
+    int error = 0;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(SaveTargetPath(c.name.c_str(), target, sizeof target, error)) << c.name;
+        EXPECT_EQ(target, c.target);
+    }
+    EXPECT_FALSE(SaveTargetPath((dir / "loop").c_str(), target, sizeof target, error));
+    EXPECT_EQ(error, ELOOP);
+}
+
+TEST(CreateReplacement, MakesAFreshHiddenFileBesideTheTargetWithItsBits)
+{
+    ScratchDirectory dir;
+    MakeTempBaseName();
+    WriteFile(dir / "notes", "old");
+    chmod((dir / "notes").c_str(), 0640);
+    char temp[PATH_MAX];
+    int handle = -1;
+    ASSERT_EQ(CreateReplacement((dir / "notes").c_str(), temp, sizeof temp, handle), 0);
+    DosClose(handle);
+    EXPECT_EQ(std::string(temp), dir / TempBaseName + ".qqq");
+    EXPECT_EQ(TempBaseName[0], '.');
+    struct stat info;
+    stat(temp, &info);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+    // A file that has the name already is never touched: the next name is taken.
+    char second[PATH_MAX];
+    ASSERT_EQ(CreateReplacement((dir / "notes").c_str(), second, sizeof second, handle), 0);
+    DosClose(handle);
+    EXPECT_EQ(std::string(second), std::string(temp) + "-1");
+    EXPECT_EQ(ReadFile(dir / "notes"), "old");
+}
+
+TEST(CreateReplacement, FailsWhereTheDirectoryRefusesNewFiles)
+{
+    ScratchDirectory dir;
+    MakeTempBaseName();
+    mkdir((dir / "shut").c_str(), 0755);
+    WriteFile(dir / "shut/file", "old");
+    chmod((dir / "shut/file").c_str(), 0666);
+    chmod(dir.path().c_str(), 0755);
+    char temp[PATH_MAX];
+    int handle = -1;
+    OrdinaryUser user;
+    EXPECT_EQ(CreateReplacement((dir / "shut/file").c_str(), temp, sizeof temp, handle), EACCES);
+}
+
+TEST(MakeBackup, HoldsTheTextOfTheMomentAndSurvivesTheRename)
+{
+    ScratchDirectory dir;
+    WriteFile(dir / "main.c", "first");
+    ASSERT_TRUE(MakeBackup((dir / "main.c").c_str(), (dir / "main.bak").c_str()));
+    WriteFile(dir / "new", "second");
+    rename((dir / "new").c_str(), (dir / "main.c").c_str());
+    EXPECT_EQ(ReadFile(dir / "main.bak"), "first");
+    ASSERT_TRUE(MakeBackup((dir / "main.c").c_str(), (dir / "main.bak").c_str()));
+    EXPECT_EQ(ReadFile(dir / "main.bak"), "second");
+}
+
+TEST(CreateRescueFile, NeverWritesOverAnExistingFile)
+{
+    ScratchDirectory dir;
+    WriteFile(dir / "a.txt.save", "mine");
+    WriteFile(dir / "a.txt.save.1", "mine too");
+    char path[PATH_MAX];
+    int handle = -1;
+    ASSERT_EQ(CreateRescueFile((dir / "a.txt").c_str(), path, sizeof path, handle), 0);
+    DosClose(handle);
+    EXPECT_EQ(std::string(path), dir / "a.txt.save.2");
+    EXPECT_EQ(ReadFile(dir / "a.txt.save"), "mine");
+    ASSERT_EQ(CreateRescueFile((dir / "b").c_str(), path, sizeof path, handle), 0);
+    DosClose(handle);
+    EXPECT_EQ(std::string(path), dir / "b.save");
+}
