@@ -21,14 +21,17 @@ template <class T> T* PoolAt(PoolAddr addr)
     return static_cast<T*>(PoolPointer(addr));
 }
 
-// Takes the region, leaving `reserve` 16-byte paragraphs to the system when
-// the pool still keeps more than 64 KB. `capacity` (bytes) replaces "all
-// available memory" so tests can make a tiny pool. False when it cannot be had.
+// Takes the region: the memory available at start-up (capped at the 32 GiB
+// that 32-bit offsets reach, and at what the system will actually map),
+// leaving `reserve` 16-byte paragraphs to the system when the pool still keeps
+// more than 64 KB. `capacity` (bytes) replaces the available memory so tests
+// can make a tiny pool. False when no region can be had.
 bool PoolCreate(uint32_t reserve, size_t capacity = 0);
 void PoolDestroy(); // gives the region back; only tests and exit need it
 size_t PoolSize();  // the region, in whole paragraphs
 
-// NullAddr when no free block is large enough; reports nothing itself.
+// NullAddr when no free block is large enough; reports nothing itself. A
+// size of 0 takes 8 bytes like 1 to 8 do, so every block has an address.
 PoolAddr PoolAlloc(size_t size);
 void PoolFree(PoolAddr block, size_t size);
 
@@ -42,7 +45,9 @@ PoolAddr PoolNextFreeBlock(PoolAddr after);
 size_t PoolFreeBlockSize(PoolAddr block); // in bytes
 
 // Lend the free tail of the region to the system while a child runs, and
-// take it back; false when nothing could be lent, or not all came back.
+// take it back. Release fails when the last free block does not reach the
+// region's end or has one paragraph only. The lent pages stay mapped (only
+// their contents are dropped), so reclaiming always gets all of them back.
 bool PoolReleaseTail();
 bool PoolReclaimTail();
 

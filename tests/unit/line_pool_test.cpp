@@ -71,7 +71,8 @@ TEST_F(LinePool, StartsAsOneFreeBlockOverTheRegion)
 
 TEST_F(LinePool, RequestsRoundUpToEightBytes)
 {
-    const std::pair<size_t, PoolAddr> cases[] = {{1, 1}, {7, 1}, {8, 1}, {9, 2}, {16, 2}, {17, 3}};
+    const std::pair<size_t, PoolAddr> cases[] = {{0, 1}, {1, 1},  {7, 1}, {8, 1},
+                                                 {9, 2}, {16, 2}, {17, 3}};
     for (auto [bytes, units] : cases) {
         ASSERT_TRUE(PoolCreate(0, 256));
         PoolAddr first = PoolAlloc(bytes);
