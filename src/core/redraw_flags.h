@@ -2,6 +2,9 @@
 // clears them.
 #pragma once
 
-extern bool TextDirty;      // redraw the whole current window
-extern bool LineRedisplay;  // redraw the cursor line
-extern bool StatusDirty;    // redraw the status line
+extern bool TextDirty;     // redraw the whole current window
+extern bool LineRedisplay; // redraw the cursor line
+extern bool StatusDirty;   // redraw the status line
+
+// A fresh editor has drawn no window and no status line yet.
+void InitRedrawFlags();

@@ -1,0 +1,12 @@
+#include "core/redraw_flags.h"
+
+bool TextDirty;
+bool LineRedisplay;
+bool StatusDirty;
+
+void InitRedrawFlags()
+{
+    TextDirty = true;
+    LineRedisplay = false;
+    StatusDirty = true;
+}

@@ -1,0 +1,157 @@
+#include "text/current_line.h"
+
+#include "core/redraw_flags.h"
+#include "core/settings.h"
+#include "text/buffer_ring.h"
+#include "text/follow_edits.h"
+#include "text/line_list.h"
+#include "text/tab_conversion.h"
+
+#include <cstring>
+
+LineText CurrentLine;
+bool LineDirty;
+FragmentCollector Collector;
+
+void InitCurrentLine()
+{
+    CurrentLine.length = 0;
+    LineDirty = false;
+    Collector.length = 0;
+    Collector.collecting = false;
+}
+
+static bool OnRealLine()
+{
+    const int32_t line = CurrentBuffer.currentLineNumber;
+    return line >= 1 && line <= CurrentBuffer.lineCount;
+}
+
+static bool OnLineAfterEnd()
+{
+    return CurrentBuffer.currentLineNumber == CurrentBuffer.lineCount + 1;
+}
+
+void LoadLine()
+{
+    LineDirty = false;
+    CurrentLine.length = 0;
+    if (OnRealLine() && CurrentBuffer.Loaded) {
+        const PoolAddr node = CurrentBuffer.currentNode;
+        CurrentLine.length =
+            ExpandTabs(NodeText(node), NodeLength(node), CurrentLine.text, MaxLineLength);
+    }
+}
+
+// ---- commit ---------------------------------------------------------------------
+
+static bool SameAsStored(PoolAddr node, const uint8_t* text, int length)
+{
+    return Node(node)->length == length && std::memcmp(NodeText(node), text, size_t(length)) == 0;
+}
+
+// A node for the text, in the list where the cursor line is: a new last line
+// after the end, or in place of the old node.
+static PoolAddr ReplaceNode(int length)
+{
+    FileBuffer& buffer = CurrentBuffer;
+    const PoolAddr node = NodeAlloc(unsigned(length));
+    if (node == NullAddr)
+        return NullAddr;
+    LineNodeHeader* header = Node(node);
+    if (OnRealLine()) {
+        const PoolAddr old = buffer.currentNode;
+        header->next = Node(old)->next;
+        header->prev = Node(old)->prev;
+        NodeFree(old);
+    } else {
+        header->next = buffer.endMarker;
+        header->prev = Node(buffer.endMarker)->prev;
+        ++buffer.lineCount;
+    }
+    Node(header->prev)->next = node;
+    Node(header->next)->prev = node;
+    buffer.currentNode = node;
+    FollowReplacedNode(buffer.currentLineNumber, node);
+    return node;
+}
+
+bool CommitLine()
+{
+    if (!LineDirty || CurrentBufferRecord == NullAddr)
+        return true;
+    // Before the first line there is no line to write to.
+    if (!OnRealLine() && !OnLineAfterEnd()) {
+        LineDirty = false;
+        return true;
+    }
+    // The stored form: compressed into a copy, so a failed commit leaves the
+    // CurrentLine as the user sees it.
+    static uint8_t stored[MaxLineLength];
+    int length = CurrentLine.length;
+    PoolAddr node = CurrentBuffer.currentNode;
+    bool inPlace = false;
+    if (OnRealLine()) {
+        if (IsOn(Settings.StripTrailingSpaces))
+            CurrentLine.length = length = TrimmedLength();
+        if (SameAsStored(node, CurrentLine.text, length)) {
+            LineDirty = false;
+            return true;
+        }
+        std::memcpy(stored, CurrentLine.text, size_t(length));
+        if (IsOn(Settings.TabsOut))
+            length = CompressTabs(stored, length);
+        inPlace = NodeBlockSize(unsigned(length)) == NodeBlockSize(Node(node)->length);
+    } else {
+        // A line typed after the end keeps its blanks and its spaces.
+        std::memcpy(stored, CurrentLine.text, size_t(length));
+    }
+    if (!inPlace) {
+        node = ReplaceNode(length);
+        if (node == NullAddr)
+            return false;
+    }
+    Node(node)->length = uint16_t(length);
+    std::memcpy(NodeText(node), stored, size_t(length));
+    if (IsOn(Settings.TabsOut))
+        CurrentLine.length = ExpandTabs(stored, length, CurrentLine.text, MaxLineLength);
+    LineDirty = false;
+    CurrentBuffer.Modified = 1;
+    return true;
+}
+
+bool EnsureLine()
+{
+    if (!OnLineAfterEnd())
+        return true;
+    LineDirty = true;
+    TextDirty = true;
+    return CommitLine();
+}
+
+// ---- moving the cursor line ---------------------------------------------------------
+
+bool MoveDown()
+{
+    if (!CommitLine() || !LineNext())
+        return false;
+    LoadLine();
+    return true;
+}
+
+bool MoveUp()
+{
+    if (!CommitLine() || !LinePrev())
+        return false;
+    LoadLine();
+    return true;
+}
+
+bool MoveToLine(int32_t line)
+{
+    if (!CommitLine())
+        return false;
+    const bool moved = LineGoto(line);
+    LoadLine();
+    return moved;
+}

@@ -1,0 +1,69 @@
+// The CurrentLine: the one line being edited, the current buffer's cursor
+// line with its tabs expanded. Character edits change only this copy; the
+// node is rewritten (committed) when the cursor leaves the line, another
+// buffer or window becomes current, or something reads the line list.
+#pragma once
+
+#include "text/line_node.h"
+
+#include <cstdint>
+
+struct LineText {
+    uint8_t text[MaxLineLength]; // column c is text[c - 1]
+    int length;                  // 0..512
+};
+
+extern LineText CurrentLine;
+extern bool LineDirty; // changed since the last load or commit
+
+// Pieces removed by DeleteChars while a deleting command collects them for
+// one undelete entry. Also scratch space for operations that never run
+// while a collection is open (joining lines, the file writer).
+struct FragmentCollector {
+    uint8_t text[MaxLineLength];
+    int length;
+    bool collecting;
+};
+extern FragmentCollector Collector;
+
+// An empty, clean CurrentLine and a closed collector.
+void InitCurrentLine();
+
+// ---- load and commit ----------------------------------------------------------
+
+// Fills the CurrentLine from the cursor line (empty off the text, or when
+// the buffer has not been read); clean afterwards.
+void LoadLine();
+// Writes the CurrentLine back when it is dirty. False only when no node
+// could be had ("Out of memory" shown); the change then stays dirty in the
+// CurrentLine for the next commit.
+bool CommitLine();
+// On the line after the end, creates the line; every edit calls it first.
+bool EnsureLine();
+// Commit, move, load. A failed commit keeps the cursor (and the edit) where
+// it is.
+bool MoveDown();
+bool MoveUp();
+bool MoveToLine(int32_t line);
+
+// ---- primitives at the cursor column --------------------------------------------
+
+void PadToCursor();
+void PutChar(uint8_t ch);
+void PutChars(const uint8_t* text, int count);
+void PutCharRepeat(int count, uint8_t ch);
+void InsChar(uint8_t ch);
+void InsChars(const uint8_t* text, int count);
+void InsCharRepeat(int count, uint8_t ch);
+bool DeleteChars(int count);
+bool DeleteChar();
+
+// Opens the collector; FlushFragment turns what it holds into one fragment
+// entry of the current file's undelete buffer and closes it.
+void OpenCollector();
+void FlushFragment();
+
+// Length without trailing spaces and tabs.
+int TrimmedLength();
+// Column of the first character that is not a space or tab; 0 when none.
+int FirstNonBlank();

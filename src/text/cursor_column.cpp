@@ -1,0 +1,45 @@
+#include "text/cursor_column.h"
+
+#include "core/redraw_flags.h"
+#include "text/buffer_ring.h"
+#include "text/line_node.h"
+#include "text/window_ring.h"
+
+#include <algorithm>
+
+// Without a window (tests, start-up) the whole line fits.
+static int ViewWidth()
+{
+    if (CurrentWindow == NullAddr || WindowWork.width < 1)
+        return MaxLineLength;
+    return WindowWork.width;
+}
+
+bool SetCursorColumn(int column)
+{
+    column = std::clamp(column, 1, MaxLineLength);
+    if (column == CurrentBuffer.cursorCol)
+        return false;
+    int screenCol = CurrentBuffer.cursorScreenCol + (column - CurrentBuffer.cursorCol);
+    const int width = ViewWidth();
+    if (screenCol > width || screenCol < 1) {
+        screenCol = std::clamp(screenCol, 1, width);
+        TextDirty = true;
+    }
+    CurrentBuffer.cursorCol = column;
+    CurrentBuffer.cursorScreenCol = screenCol;
+    CurrentBuffer.scrollOffset = column - screenCol;
+    return true;
+}
+
+ColumnSnapshot SaveColumn()
+{
+    return {CurrentBuffer.cursorCol, CurrentBuffer.cursorScreenCol, CurrentBuffer.scrollOffset};
+}
+
+void RestoreColumn(const ColumnSnapshot& snapshot)
+{
+    CurrentBuffer.cursorCol = snapshot.cursorCol;
+    CurrentBuffer.cursorScreenCol = snapshot.cursorScreenCol;
+    CurrentBuffer.scrollOffset = snapshot.scrollOffset;
+}

@@ -1,0 +1,121 @@
+#include "text/follow_edits.h"
+
+#include "text/block_marks.h"
+#include "text/buffer_ring.h"
+#include "text/window_ring.h"
+
+#include <algorithm>
+
+// ---- other windows on the current buffer ------------------------------------
+
+template <class Adjust> static void ForEachViewOfCurrentBuffer(Adjust adjust)
+{
+    ForEachOtherWindow([&](Window& window) {
+        if (window.view.bufferId == CurrentBuffer.id)
+            adjust(window.view);
+    });
+}
+
+// ---- block marks ---------------------------------------------------------------
+
+static bool BlockInCurrentBuffer()
+{
+    return BlockBufferId != 0 && CurrentBufferRecord != NullAddr &&
+           BlockBufferId == CurrentBuffer.id;
+}
+
+static bool CharBlockOnCursorLine(int32_t markLine)
+{
+    return BlockInCurrentBuffer() && BlockKind <= CharBlock &&
+           markLine == CurrentBuffer.currentLineNumber;
+}
+
+// ---- line operations -------------------------------------------------------------
+
+void FollowInsertedLines(int32_t line, int32_t count)
+{
+    ForEachViewOfCurrentBuffer([&](WindowView& view) {
+        if (view.lineNumber > line)
+            view.lineNumber += count;
+    });
+    if (!BlockInCurrentBuffer())
+        return;
+    if (BlockBeginLine > line)
+        BlockBeginLine += count;
+    if (BlockEndLine > line)
+        BlockEndLine += count;
+}
+
+// The marks of a block that loses line L, which is not its only line.
+static void BlockLosesLine(int32_t line)
+{
+    if (BlockBeginLine == line) {
+        if (BlockKind != ColumnBlock)
+            BlockBeginCol = 1;
+    } else if (BlockBeginLine > line) {
+        if (AnchorLine == BlockBeginLine)
+            --AnchorLine;
+        --BlockBeginLine;
+    }
+    if (BlockEndLine == line && BlockKind != ColumnBlock)
+        BlockEndCol = 512;
+    if (BlockEndLine >= line) {
+        if (AnchorLine == BlockEndLine)
+            --AnchorLine;
+        --BlockEndLine;
+    }
+}
+
+void FollowDeletedLine(int32_t line)
+{
+    ForEachViewOfCurrentBuffer([&](WindowView& view) {
+        if (view.lineNumber > line)
+            --view.lineNumber;
+        else if (view.lineNumber == line)
+            view.node = CurrentBuffer.currentNode;
+    });
+    if (!BlockInCurrentBuffer() || !BlockFollowsEdits)
+        return;
+    if (BlockBeginLine == line && BlockEndLine == line)
+        Unmark();
+    else
+        BlockLosesLine(line);
+}
+
+void FollowReplacedNode(int32_t line, PoolAddr node)
+{
+    ForEachViewOfCurrentBuffer([&](WindowView& view) {
+        if (view.lineNumber == line)
+            view.node = node;
+    });
+}
+
+void FollowClearedLines()
+{
+    ForEachViewOfCurrentBuffer([&](WindowView& view) {
+        view.lineNumber = 0;
+        view.node = CurrentBuffer.endMarker;
+    });
+}
+
+// ---- character operations on the cursor line --------------------------------------
+
+void FollowInsertedChar(int column)
+{
+    if (CharBlockOnCursorLine(BlockBeginLine) && BlockBeginCol >= column)
+        ++BlockBeginCol;
+    if (CharBlockOnCursorLine(BlockEndLine) && BlockEndCol >= column)
+        ++BlockEndCol;
+}
+
+void FollowDeletedChars(int column, int count)
+{
+    if (!BlockFollowsEdits)
+        return;
+    if (CharBlockOnCursorLine(BlockBeginLine) && BlockBeginCol > column)
+        BlockBeginCol = std::max(column, BlockBeginCol - count);
+    if (CharBlockOnCursorLine(BlockEndLine) && BlockEndCol > column)
+        BlockEndCol = std::max(column, BlockEndCol - count);
+    if (BlockInCurrentBuffer())
+        BlockValid = BlockCheck();
+}

@@ -1,0 +1,19 @@
+#include "text/text_storage.h"
+
+#include "core/redraw_flags.h"
+#include "core/settings.h"
+#include "text/block_marks.h"
+#include "text/buffer_ring.h"
+#include "text/current_line.h"
+#include "text/window_ring.h"
+
+bool InitTextStorage(size_t poolCapacity)
+{
+    PoolDestroy();
+    InitRedrawFlags();
+    InitBlockMarks();
+    InitBufferRing();
+    InitWindowRing();
+    InitCurrentLine();
+    return PoolCreate(Settings.MemoryReserve, poolCapacity);
+}
