@@ -181,12 +181,12 @@
     X(168, InsertOn, NotBuilt) \
     X(169, AutoIndentOn, NotBuilt) \
     X(170, WordWrapOn, NotBuilt) \
-    X(171, SoundOn, NotBuilt) \
-    X(172, SoundOff, NotBuilt) \
+    X(171, SoundOn, SoundOn) \
+    X(172, SoundOff, SoundOff) \
     X(173, ScreenUpdatesOn, NotBuilt) \
-    X(174, ScreenUpdatesOffCmd, NotBuilt) \
-    X(175, PushModes, NotBuilt) \
-    X(176, PopModes, NotBuilt) \
+    X(174, ScreenUpdatesOffCmd, ScreenUpdatesOffCmd) \
+    X(175, PushModes, PushModes) \
+    X(176, PopModes, PopModes) \
     X(177, IfBeginLine, NotBuilt) \
     X(178, IfPastEndLine, NotBuilt) \
     X(179, IfBlankLine, NotBuilt) \

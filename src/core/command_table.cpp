@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "core/core_commands.h"
+
 // Each subsystem's handlers are declared in its *_commands.h header.
 
 int16_t NotBuilt() { return 0; }

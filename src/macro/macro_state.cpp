@@ -1,0 +1,20 @@
+#include "macro/macro_state.h"
+
+bool MacroPlaying = false;
+bool MacroPaused = false;
+bool MacroRecording = false;
+bool MacroJustEnded = false;
+
+void InitMacroState()
+{
+    MacroPlaying = false;
+    MacroPaused = false;
+    MacroRecording = false;
+    MacroJustEnded = false;
+}
+
+void StopMacroPlayback()
+{
+    MacroPlaying = false;
+    MacroPaused = false;
+}

@@ -1,0 +1,76 @@
+#include "core/command_table.h"
+#include "core/core_commands.h"
+#include "core/settings.h"
+#include "screen/refresh.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ModeCommands : ::testing::Test {
+    void SetUp() override
+    {
+        InitSettings();
+        InitModeCommands();
+        ScreenUpdatesOff = false;
+    }
+    void TearDown() override { ScreenUpdatesOff = false; }
+};
+
+TEST_F(ModeCommands, SwitchesReportWhetherTheyChangedAnything)
+{
+    struct Step {
+        CommandId command;
+        int16_t result;
+        uint8_t sound;
+        bool updatesOff;
+    };
+    const Step steps[] = {
+        {CommandId::SoundOn, 0, 1, false},
+        {CommandId::SoundOff, 1, 0, false},
+        {CommandId::SoundOff, 0, 0, false},
+        {CommandId::SoundOn, 1, 1, false},
+        {CommandId::ScreenUpdatesOffCmd, 1, 1, true},
+        {CommandId::ScreenUpdatesOffCmd, 0, 1, true},
+    };
+    for (const Step& step : steps) {
+        EXPECT_EQ(RunCommand(step.command), step.result) << CommandTable[int(step.command)].name;
+        EXPECT_EQ(Settings.Sound, step.sound);
+        EXPECT_EQ(ScreenUpdatesOff, step.updatesOff);
+    }
+}
+
+TEST_F(ModeCommands, AnyNonZeroSoundCountsAsOn)
+{
+    Settings.Sound = 0x80;
+    EXPECT_EQ(SoundOn(), 0);
+    EXPECT_EQ(SoundOff(), 1);
+    EXPECT_EQ(Settings.Sound, 0);
+}
+
+TEST_F(ModeCommands, PopRestoresTheLastPush)
+{
+    EXPECT_EQ(PushModes(), 1); // sound on, updates on
+    Settings.Sound = 0;
+    ScreenUpdatesOff = true;
+    EXPECT_EQ(PushModes(), 1); // the second push overwrites the first
+    Settings.Sound = 1;
+    ScreenUpdatesOff = false;
+    EXPECT_EQ(PopModes(), 1);
+    EXPECT_EQ(Settings.Sound, 0);
+    EXPECT_TRUE(ScreenUpdatesOff);
+}
+
+TEST_F(ModeCommands, PopAfterPushWithNothingChangedTogglesNothing)
+{
+    Settings.WordWrap = 1;
+    Settings.AutoIndent = 0;
+    Settings.InsertMode = 1;
+    PushModes();
+    PopModes();
+    EXPECT_EQ(Settings.WordWrap, 1);
+    EXPECT_EQ(Settings.AutoIndent, 0);
+    EXPECT_EQ(Settings.InsertMode, 1);
+}
+
+} // namespace
