@@ -15,6 +15,8 @@ uint8_t DrawColor = 7;
 uint8_t UserColor = 7;
 CellPosition UserCursor;
 ScreenRect TextArea;
+uint64_t CellsWritten = 0;
+uint64_t CellsRecoloured = 0;
 
 namespace {
 
@@ -42,8 +44,10 @@ int AbsoluteRow(int row)
 
 void PutCell(int column, int row, uint8_t ch)
 {
-    if (Cell* cell = CellAt(AbsoluteColumn(column), AbsoluteRow(row)))
+    if (Cell* cell = CellAt(AbsoluteColumn(column), AbsoluteRow(row))) {
         *cell = Cell{ch, DrawColor};
+        ++CellsWritten;
+    }
 }
 
 void TellBackendCursor()
@@ -154,8 +158,10 @@ void SetAttributes(uint8_t attribute, int count)
     for (int i = 0; i < count; ++i) {
         Cell* cell =
             CellAt(AbsoluteColumn(WritePosition.column + i), AbsoluteRow(WritePosition.row));
-        if (cell)
+        if (cell) {
             cell->attr = attribute;
+            ++CellsRecoloured;
+        }
     }
 }
 

@@ -45,6 +45,12 @@ extern CellPosition UserCursor; // absolute cell of the user's cursor at start
 // Window rows count from its top.
 extern ScreenRect TextArea;
 
+// Cells written since start-up (character and attribute), and cells whose
+// attribute alone was changed: what the refresh benchmark and its tests
+// count. Dropped writes outside the grid are not counted.
+extern uint64_t CellsWritten;
+extern uint64_t CellsRecoloured;
+
 // Puts every video global back to its start value (the start geometry is
 // recorded again by the next InitVideo) and runs InitVideo.
 void InitVideoLayer();
