@@ -174,9 +174,12 @@ TEST_F(FileBufferTest, OpenBufferNeverMixesFilesAndOtherBuffers)
         uint32_t expected;
     };
     const Case cases[] = {
-        {SystemKind, "++sys1++", 1}, {UndeleteKind, "++sys2++", 2}, // system, named and undelete
-                                                                    // buffers are one family
-        {SystemKind, "+a", 3},       {SystemKind, "/a", 0},         {FileKind, "++sys1++", 0},
+        {SystemKind, "++sys1++", 1},
+        {UndeleteKind, "++sys2++", 2}, // system, named and undelete
+                                       // buffers are one family
+        {SystemKind, "+a", 3},
+        {SystemKind, "/a", 0},
+        {FileKind, "++sys1++", 0},
         {FileKind, "/a", a},
     };
     for (const Case& c : cases) {
