@@ -185,8 +185,8 @@ TEST_F(FileBufferTest, OpenBufferNeverMixesFilesAndOtherBuffers)
     for (const Case& c : cases) {
         SwitchToBuffer(a);
         EXPECT_EQ(OpenBuffer(c.kind, c.name), c.expected) << c.name;
-        if (c.expected == 0)
-            EXPECT_EQ(CurrentBuffer.id, a) << c.name;
+        const uint32_t stays = c.expected == 0 ? a : c.expected;
+        EXPECT_EQ(CurrentBuffer.id, stays) << c.name;
     }
     EXPECT_EQ(BufferCount, 4);
     EXPECT_EQ(OpenBuffer(SystemKind, "notes"), 5u);
