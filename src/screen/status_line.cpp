@@ -1,6 +1,7 @@
 #include "screen/status_line.h"
 
 #include "core/settings.h"
+#include "macro/macro_state.h"
 #include "screen/refresh.h"
 #include "screen/status_fields.h"
 #include "screen/video.h"
@@ -26,8 +27,8 @@ StatusFacts CurrentFacts()
         IsOn(Settings.InsertMode),
         IsOn(Settings.AutoIndent),
         IsOn(Settings.WordWrap),
-        false, // macro recording arrives with the macro recorder
-        false,
+        MacroRecording,
+        MacroPaused,
         false, // box drawing arrives with its commands
         FreePoolKilobytes(),
         CurrentBuffer.Modified != 0,
