@@ -10,53 +10,53 @@
 #pragma once
 
 #define TAVLO_COMMANDS(X) \
-    X(  0, BeginFile, NotBuilt) \
-    X(  1, BeginLine, NotBuilt) \
-    X(  2, BeginWindow, NotBuilt) \
-    X(  3, CursorDown, NotBuilt) \
-    X(  4, CursorLeft, NotBuilt) \
-    X(  5, CursorRight, NotBuilt) \
-    X(  6, CursorUp, NotBuilt) \
-    X(  7, EndFile, NotBuilt) \
-    X(  8, EndLine, NotBuilt) \
-    X(  9, EndWindow, NotBuilt) \
+    X(  0, BeginFile, BeginFile) \
+    X(  1, BeginLine, BeginLine) \
+    X(  2, BeginWindow, BeginWindow) \
+    X(  3, CursorDown, CursorKey) \
+    X(  4, CursorLeft, CursorKey) \
+    X(  5, CursorRight, CursorKey) \
+    X(  6, CursorUp, CursorKey) \
+    X(  7, EndFile, EndFile) \
+    X(  8, EndLine, EndLine) \
+    X(  9, EndWindow, EndWindow) \
     X( 10, GotoBlockEnd, NotBuilt) \
     X( 11, GotoBlockBegin, NotBuilt) \
     X( 12, GotoLineNumber, NotBuilt) \
-    X( 13, HalfPageDown, NotBuilt) \
-    X( 14, HalfPageUp, NotBuilt) \
-    X( 15, LineDown, NotBuilt) \
-    X( 16, LineUp, NotBuilt) \
-    X( 17, ScrollToBottom, NotBuilt) \
-    X( 18, ScrollToCenter, NotBuilt) \
-    X( 19, ScrollToTop, NotBuilt) \
+    X( 13, HalfPageDown, HalfPageDown) \
+    X( 14, HalfPageUp, HalfPageUp) \
+    X( 15, LineDown, LineDown) \
+    X( 16, LineUp, LineUp) \
+    X( 17, ScrollToBottom, ScrollToBottom) \
+    X( 18, ScrollToCenter, ScrollToCenter) \
+    X( 19, ScrollToTop, ScrollToTop) \
     X( 20, AsciiChart, NotBuilt) \
-    X( 21, PageDown, NotBuilt) \
-    X( 22, PageUp, NotBuilt) \
-    X( 23, PrevPosition, NotBuilt) \
-    X( 24, ScreenLeft, NotBuilt) \
-    X( 25, ScreenRight, NotBuilt) \
-    X( 26, ScrollDown, NotBuilt) \
-    X( 27, ScrollUp, NotBuilt) \
-    X( 28, WordLeft, NotBuilt) \
-    X( 29, WordRight, NotBuilt) \
-    X( 30, AddLine, NotBuilt) \
-    X( 31, AlignIndent, NotBuilt) \
-    X( 32, Backspace, NotBuilt) \
-    X( 33, DelChar, NotBuilt) \
-    X( 34, DeleteLine, NotBuilt) \
-    X( 35, DelLtWord, NotBuilt) \
-    X( 36, DelRtWord, NotBuilt) \
-    X( 37, DelToEol, NotBuilt) \
-    X( 38, DupLine, NotBuilt) \
-    X( 39, CopyCharAbove, NotBuilt) \
-    X( 40, InsertChar, NotBuilt) \
-    X( 41, InsertLine, NotBuilt) \
-    X( 42, JoinLine, NotBuilt) \
+    X( 21, PageDown, PageDown) \
+    X( 22, PageUp, PageUp) \
+    X( 23, PrevPosition, PrevPosition) \
+    X( 24, ScreenLeft, ScreenLeft) \
+    X( 25, ScreenRight, ScreenRight) \
+    X( 26, ScrollDown, ScrollDown) \
+    X( 27, ScrollUp, ScrollUp) \
+    X( 28, WordLeft, WordLeft) \
+    X( 29, WordRight, WordRight) \
+    X( 30, AddLine, AddLine) \
+    X( 31, AlignIndent, AlignIndent) \
+    X( 32, Backspace, Backspace) \
+    X( 33, DelChar, DelChar) \
+    X( 34, DeleteLine, DeleteLine) \
+    X( 35, DelLtWord, DelLtWord) \
+    X( 36, DelRtWord, DelRtWord) \
+    X( 37, DelToEol, DelToEol) \
+    X( 38, DupLine, DupLine) \
+    X( 39, CopyCharAbove, CopyCharAbove) \
+    X( 40, InsertChar, InsertChar) \
+    X( 41, InsertLine, InsertLine) \
+    X( 42, JoinLine, JoinLine) \
     X( 43, Literal, DoNothing) \
-    X( 44, Return, NotBuilt) \
-    X( 45, SplitLine, NotBuilt) \
-    X( 46, UnDeleteLine, NotBuilt) \
+    X( 44, Return, Return) \
+    X( 45, SplitLine, SplitLine) \
+    X( 46, UnDeleteLine, UnDeleteLine) \
     X( 47, AppendToBuffer, NotBuilt) \
     X( 48, Copy, NotBuilt) \
     X( 49, CopyBlock, NotBuilt) \
@@ -71,8 +71,8 @@
     X( 58, MarkWord, NotBuilt) \
     X( 59, MoveBlock, NotBuilt) \
     X( 60, Paste, NotBuilt) \
-    X( 61, ShiftLeft, NotBuilt) \
-    X( 62, ShiftRight, NotBuilt) \
+    X( 61, ShiftLeft, ShiftLeft) \
+    X( 62, ShiftRight, ShiftRight) \
     X( 63, StoreToBuffer, NotBuilt) \
     X( 64, UnmarkBlock, NotBuilt) \
     X( 65, Reserved65, DoNothing) \
@@ -113,18 +113,18 @@
     X(100, SetPrintPageLength, NotBuilt) \
     X(101, SetPtabWidth, NotBuilt) \
     X(102, SetCtabWidth, NotBuilt) \
-    X(103, BackTab, NotBuilt) \
-    X(104, Tab, NotBuilt) \
-    X(105, ToggleTabsOut, NotBuilt) \
-    X(106, ToggleTabsExpand, NotBuilt) \
+    X(103, BackTab, BackTab) \
+    X(104, Tab, Tab) \
+    X(105, ToggleTabsOut, ToggleTabsOut) \
+    X(106, ToggleTabsExpand, ToggleTabsExpand) \
     X(107, Search, NotBuilt) \
     X(108, Replace, NotBuilt) \
     X(109, SearchNext, NotBuilt) \
-    X(110, ToggleBackups, NotBuilt) \
-    X(111, ToggleEnterMatching, NotBuilt) \
-    X(112, ToggleIndent, NotBuilt) \
-    X(113, ToggleInsert, NotBuilt) \
-    X(114, ToggleWordwrap, NotBuilt) \
+    X(110, ToggleBackups, ToggleBackups) \
+    X(111, ToggleEnterMatching, ToggleEnterMatching) \
+    X(112, ToggleIndent, ToggleIndent) \
+    X(113, ToggleInsert, ToggleInsert) \
+    X(114, ToggleWordwrap, ToggleWordwrap) \
     X(115, ExecuteProgram, NotBuilt) \
     X(116, ToggleBoxDraw, NotBuilt) \
     X(117, ToggleBoxType, NotBuilt) \
@@ -135,16 +135,16 @@
     X(122, Help, NotBuilt) \
     X(123, SetRightMargin, NotBuilt) \
     X(124, DosShell, NotBuilt) \
-    X(125, UndoCursorline, NotBuilt) \
-    X(126, ReformatParagraph, NotBuilt) \
+    X(125, UndoCursorline, UndoCursorline) \
+    X(126, ReformatParagraph, ReformatParagraph) \
     X(127, Prefix, DoNothing) \
     X(128, NoCommand, DoNothing) \
     X(129, UserScreen, NotBuilt) \
     X(130, InsertFileName, NotBuilt) \
-    X(131, InsertDate, NotBuilt) \
-    X(132, InsertTime, NotBuilt) \
+    X(131, InsertDate, InsertDate) \
+    X(132, InsertTime, InsertTime) \
     X(133, ExecuteScrap, NotBuilt) \
-    X(134, ToggleSmartTabs, NotBuilt) \
+    X(134, ToggleSmartTabs, ToggleSmartTabs) \
     X(135, ToggleLineMode, NotBuilt) \
     X(136, LineMode4350, NotBuilt) \
     X(137, LineMode25, NotBuilt) \
@@ -159,12 +159,12 @@
     X(146, PrevParagraph, NotBuilt) \
     X(147, EndParagraph, NotBuilt) \
     X(148, MacroPause, NotBuilt) \
-    X(149, WordSetFileName, NotBuilt) \
-    X(150, WordSetNormal, NotBuilt) \
+    X(149, WordSetFileName, WordSetFileName) \
+    X(150, WordSetNormal, WordSetNormal) \
     X(151, Sort, NotBuilt) \
     X(152, GotoColumn, NotBuilt) \
     X(153, Resize, NotBuilt) \
-    X(154, CenterLine, NotBuilt) \
+    X(154, CenterLine, CenterLine) \
     X(155, FillBlock, NotBuilt) \
     X(156, JumpIfFailed, NotBuilt) \
     X(157, JumpIfDone, NotBuilt) \
@@ -172,24 +172,24 @@
     X(159, RepeatCmd, NotBuilt) \
     X(160, SetPrintBottomMargin, NotBuilt) \
     X(161, SetPrintTopMargin, NotBuilt) \
-    X(162, ToggleSwap, NotBuilt) \
+    X(162, ToggleSwap, ToggleSwap) \
     X(163, Reserved163, DoNothing) \
     X(164, Reserved164, DoNothing) \
     X(165, Reserved165, DoNothing) \
     X(166, FileList, NotBuilt) \
-    X(167, GotoFirstNonBlank, NotBuilt) \
-    X(168, InsertOn, NotBuilt) \
-    X(169, AutoIndentOn, NotBuilt) \
-    X(170, WordWrapOn, NotBuilt) \
+    X(167, GotoFirstNonBlank, GotoFirstNonBlank) \
+    X(168, InsertOn, InsertOn) \
+    X(169, AutoIndentOn, AutoIndentOn) \
+    X(170, WordWrapOn, WordWrapOn) \
     X(171, SoundOn, SoundOn) \
     X(172, SoundOff, SoundOff) \
     X(173, ScreenUpdatesOn, NotBuilt) \
     X(174, ScreenUpdatesOffCmd, ScreenUpdatesOffCmd) \
     X(175, PushModes, PushModes) \
     X(176, PopModes, PopModes) \
-    X(177, IfBeginLine, NotBuilt) \
-    X(178, IfPastEndLine, NotBuilt) \
-    X(179, IfBlankLine, NotBuilt) \
-    X(180, IfLastLine, NotBuilt) \
-    X(181, IfFirstLine, NotBuilt) \
-    X(182, IfInBlock, NotBuilt)
+    X(177, IfBeginLine, IfBeginLine) \
+    X(178, IfPastEndLine, IfPastEndLine) \
+    X(179, IfBlankLine, IfBlankLine) \
+    X(180, IfLastLine, IfLastLine) \
+    X(181, IfFirstLine, IfFirstLine) \
+    X(182, IfInBlock, IfInBlock)

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "core/core_commands.h"
+#include "edit/edit_commands.h"
 
 // Each subsystem's handlers are declared in its *_commands.h header.
 

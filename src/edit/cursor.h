@@ -1,0 +1,51 @@
+// The cursor primitives every editing command moves the cursor with.
+//
+// The cursor is the current buffer's (line, column) together with its window
+// row and screen column; the window's first line and its horizontal scroll
+// follow from them (first line = line - row + 1, column = screen column +
+// scroll offset). R is the current window's text rows, W its width.
+#pragma once
+
+#include "text/file_buffer.h"
+
+#include <cstdint>
+
+// Line, column and row taken before every command (RememberPosition).
+extern PositionRecord PositionBeforeCommand;
+
+void InitCursor();
+
+// Column c cut to 1..512; false when that is the cursor column already.
+// The screen column follows; past either window edge the view scrolls.
+bool SetColumn(int col);
+bool StepLeft();
+bool StepRight();
+// StepRight only while the cursor is inside the line's text.
+bool StepRightInText();
+// Row cut to 1..R and to the line number; always true.
+bool SetRow(int row);
+// One line down / up, scrolling the text at the window's edge.
+bool StepDown();
+bool StepUp();
+// The row stays; the window's first line follows.
+void MoveToLineColumn(int32_t line, int col);
+// Moves the view and the cursor column together by d columns.
+void ScrollHorizontal(int delta);
+// Makes n found characters at the cursor visible.
+void ShowFoundText(int length);
+
+// Called by the main loop around every command.
+void RememberPosition();
+void UpdatePrevPosition();
+
+// Moves n lines keeping the row; false when the line did not change.
+bool PageDownBy(int32_t count);
+bool PageUpBy(int32_t count);
+
+// The window's text rows, width and total rows including its status line.
+int WindowRows();
+int WindowWidth();
+int WindowTotalRows();
+
+// The character under the cursor; a blank beyond the line's end.
+uint8_t CharAtCursor();

@@ -1,0 +1,14 @@
+#include "edit/editing.h"
+
+#include "edit/cursor.h"
+#include "edit/stamps.h"
+#include "edit/word_chars.h"
+#include "edit/wrap.h"
+
+void InitEditing()
+{
+    InitCursor();
+    InitWordChars();
+    InitWrap();
+    InitStamps();
+}

@@ -1,0 +1,250 @@
+// Whole-line editing: new lines, deletion, duplication, splitting and
+// joining, and giving up the changes of the cursor line.
+
+#include "core/redraw_flags.h"
+#include "core/settings.h"
+#include "edit/cursor.h"
+#include "edit/edit_commands.h"
+#include "edit/undelete.h"
+#include "text/block_marks.h"
+#include "text/buffer_ring.h"
+#include "text/current_line.h"
+#include "text/cursor_column.h"
+#include "text/line_list.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// How far Return and AlignIndent look up for a line that is not blank.
+constexpr int ReferenceSearchLines = 100;
+
+bool IsCharKind(uint8_t kind)
+{
+    return kind == InclusiveCharBlock || kind == CharBlock;
+}
+
+// The last brace before `limit` (exclusive, 1-based) in the CurrentLine is "{".
+bool OpensBrace(int limit)
+{
+    for (int col = std::min(limit, CurrentLine.length + 1) - 1; col >= 1; --col) {
+        uint8_t ch = CurrentLine.text[col - 1];
+        if (ch == '{' || ch == '}') {
+            return ch == '{';
+        }
+    }
+    return false;
+}
+
+// The marks on the cursor line follow the text that SplitLine moves down.
+void SplitBlockMarks(int col)
+{
+    if (BlockBufferId != CurrentBuffer.id) {
+        return;
+    }
+    int32_t line = CurrentBuffer.currentLineNumber;
+    bool charKind = IsCharKind(BlockKind);
+    bool columnKind = BlockKind == ColumnBlock;
+    if (BlockBeginLine == line && (charKind || columnKind) && col <= BlockBeginCol) {
+        ++BlockBeginLine;
+        if (charKind) {
+            BlockBeginCol = BlockBeginCol - col + 1;
+        }
+    }
+    if (BlockEndLine == line &&
+        ((charKind && col < BlockEndCol) || (columnKind && col <= BlockEndCol))) {
+        ++BlockEndLine;
+        if (charKind) {
+            BlockEndCol = BlockEndCol - col + 1;
+        }
+    }
+}
+
+// The marks below the cursor line move up one line as JoinLine takes the
+// next line's text; on the joined line a character block's columns shift by
+// the text they now follow.
+void JoinBlockMarks(int joinedLength)
+{
+    if (BlockBufferId != CurrentBuffer.id) {
+        return;
+    }
+    int32_t line = CurrentBuffer.currentLineNumber;
+    if (BlockBeginLine > line) {
+        if (--BlockBeginLine == line && IsCharKind(BlockKind)) {
+            BlockBeginCol += joinedLength;
+        }
+    }
+    if (BlockEndLine > line) {
+        if (--BlockEndLine == line && IsCharKind(BlockKind)) {
+            BlockEndCol += joinedLength;
+        }
+    }
+    BlockValid = BlockCheck();
+}
+
+} // namespace
+
+int16_t Return()
+{
+    int32_t line = CurrentBuffer.currentLineNumber;
+    if (!EnsureLine()) {
+        return 0;
+    }
+    int indent = 0;
+    bool brace = false;
+    bool cMode = IsOn(CurrentBuffer.CMode);
+    if (cMode || IsOn(Settings.AutoIndent)) {
+        bool found = FirstNonBlank() != 0;
+        for (int up = 0; !found && up < ReferenceSearchLines && MoveUp(); ++up) {
+            found = FirstNonBlank() != 0;
+        }
+        if (found) {
+            bool onCursorLine = CurrentBuffer.currentLineNumber == line;
+            if (cMode) {
+                brace = OpensBrace(onCursorLine ? CurrentBuffer.cursorCol : MaxLineLength + 1);
+            }
+            if (IsOn(Settings.AutoIndent) && (onCursorLine || IsOn(Settings.IndentFromAbove))) {
+                indent = FirstNonBlank();
+            }
+        }
+        if (CurrentBuffer.currentLineNumber != line) {
+            MoveToLine(line);
+        }
+    }
+    if (IsOn(Settings.InsertMode) && !IsOn(Settings.EnterKeepsLine)) {
+        // Left of the indentation the blanks stay on the old line.
+        if (indent > CurrentBuffer.cursorCol) {
+            SetColumn(indent);
+        }
+        SplitLine();
+        if (StepDown() && IsOn(Settings.AutoIndent)) {
+            SetColumn(1);
+            InsCharRepeat(indent - 1, ' ');
+        }
+    } else {
+        if (!StepDown()) {
+            AddLine();
+        }
+        if (IsOn(Settings.AutoIndent) && FirstNonBlank() != 0) {
+            indent = FirstNonBlank();
+        }
+    }
+    SetColumn(std::max(indent, 1));
+    if (brace) {
+        Tab();
+    }
+    return 1;
+}
+
+int16_t SplitLine()
+{
+    int col = CurrentBuffer.cursorCol;
+    int count = col <= CurrentLine.length ? CurrentLine.length - col + 1 : 0;
+    if (!InsertLineAfter(count, CurrentLine.text + col - 1)) {
+        return 0;
+    }
+    SplitBlockMarks(col);
+    DeleteChars(count);
+    CommitLine();
+    TextDirty = true;
+    return 1;
+}
+
+int16_t JoinLine()
+{
+    if (CurrentLine.length >= MaxLineLength ||
+        CurrentBuffer.currentLineNumber >= CurrentBuffer.lineCount) {
+        return 0;
+    }
+    ColumnSnapshot column = SaveColumn();
+    uint8_t strip = Settings.StripTrailingSpaces;
+    PadToCursor();
+    int room = MaxLineLength - CurrentLine.length;
+    JoinBlockMarks(CurrentLine.length);
+
+    // The padding up to the cursor is part of the joined text.
+    Settings.StripTrailingSpaces = 0;
+    MoveDown();
+    int taken = std::min(room, CurrentLine.length);
+    uint8_t moved[MaxLineLength];
+    std::memcpy(moved, CurrentLine.text, size_t(taken));
+    BlockFollowsEdits = false;
+    if (CurrentLine.length > room) {
+        SetColumn(1);
+        DeleteChars(taken);
+    } else {
+        DeleteCurrentLine();
+    }
+    BlockFollowsEdits = true;
+
+    MoveUp();
+    std::memcpy(CurrentLine.text + CurrentLine.length, moved, size_t(taken));
+    CurrentLine.length += taken;
+    if (taken > 0) {
+        LineDirty = true;
+        LineRedisplay = true;
+    }
+    Settings.StripTrailingSpaces = strip;
+    CommitLine();
+    RestoreColumn(column);
+    TextDirty = true;
+    return 1;
+}
+
+int16_t DeleteLine()
+{
+    bool realLine = CurrentBuffer.currentLineNumber <= CurrentBuffer.lineCount;
+    if ((realLine || CurrentLine.length > 0) &&
+        !StoreUndeleteLine(CurrentLine.text, CurrentLine.length)) {
+        return 0;
+    }
+    bool deleted = DeleteCurrentLine();
+    LoadLine();
+    if (!deleted) {
+        return 0;
+    }
+    TextDirty = true;
+    return 1;
+}
+
+int16_t AddLine()
+{
+    if (!InsertLineAfter(0, nullptr)) {
+        return 0;
+    }
+    if (!StepDown()) {
+        return 0;
+    }
+    TextDirty = true;
+    return 1;
+}
+
+int16_t InsertLine()
+{
+    if (!InsertLineBefore(0, nullptr)) {
+        return 0;
+    }
+    // The row stays: the new empty line takes the cursor's row.
+    MoveUp();
+    TextDirty = true;
+    return 1;
+}
+
+int16_t DupLine()
+{
+    if (!InsertLineAfter(CurrentLine.length, CurrentLine.text)) {
+        return 0;
+    }
+    StepDown();
+    TextDirty = true;
+    return 1;
+}
+
+int16_t UndoCursorline()
+{
+    LineDirty = false;
+    LoadLine();
+    LineRedisplay = true;
+    return 1;
+}

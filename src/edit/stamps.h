@@ -1,0 +1,8 @@
+// The clock InsertDate and InsertTime read; a test sets its own.
+#pragma once
+
+#include "files/dos_files.h"
+
+extern void (*ReadClock)(DateTimeRecord& record);
+
+void InitStamps();

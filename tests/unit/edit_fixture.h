@@ -1,0 +1,101 @@
+// A fresh editor holding one file, for driving the editing commands
+// in-process: the text store, the settings, one window of a chosen size.
+#pragma once
+
+#include "core/events.h"
+#include "core/redraw_flags.h"
+#include "core/settings.h"
+#include "edit/cursor.h"
+#include "edit/edit_commands.h"
+#include "edit/editing.h"
+#include "text/buffer_ring.h"
+#include "text/current_line.h"
+#include "text/line_list.h"
+#include "text/line_node.h"
+#include "text/text_storage.h"
+#include "text/window_ring.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+class EditTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        InitSettings();
+        InitEditing();
+        ASSERT_TRUE(InitTextStorage(4 << 20));
+    }
+
+    void TearDown() override { PoolDestroy(); }
+
+    // One file with these lines, shown in a window of `rows` text rows and
+    // `width` columns, the cursor on line 1, column 1, row 1.
+    void Open(const std::vector<std::string>& lines, int rows = 10, int width = 80,
+              const char* name = "/tmp/file.txt")
+    {
+        ASSERT_NE(MakeBuffer(FileKind, name), 0u);
+        CurrentBuffer.Loaded = 1;
+        for (const std::string& line : lines) {
+            ASSERT_NE(NodeCreateAfter(uint16_t(line.size()),
+                                      reinterpret_cast<const uint8_t*>(line.data()),
+                                      CurrentBufferRecord),
+                      NullAddr);
+            ASSERT_TRUE(LineNext());
+        }
+        LineGoto(1);
+        LoadLine();
+        CurrentWindow = PoolAlloc(sizeof(Window));
+        ASSERT_NE(CurrentWindow, NullAddr);
+        WindowWork = Window{};
+        WindowWork.next = WindowWork.prev = CurrentWindow;
+        WindowWork.textRows = WindowWork.visibleRows = rows;
+        WindowWork.totalHeight = rows + 1;
+        WindowWork.width = width;
+        WindowCount = 1;
+        TextDirty = false;
+    }
+
+    // Puts the cursor on a line, column and window row.
+    void At(int32_t line, int col, int row = 1)
+    {
+        MoveToLine(line);
+        SetColumn(col);
+        CurrentBuffer.cursorRow = row;
+        TextDirty = false;
+    }
+
+    // The whole text, committed.
+    std::vector<std::string> Lines()
+    {
+        CommitLine();
+        std::vector<std::string> lines;
+        for (PoolAddr node = Node(CurrentBuffer.endMarker)->next; node != CurrentBuffer.endMarker;
+             node = Node(node)->next) {
+            lines.emplace_back(reinterpret_cast<const char*>(NodeText(node)),
+                               size_t(NodeLength(node)));
+        }
+        return lines;
+    }
+
+    std::string Line() const
+    {
+        return std::string(reinterpret_cast<const char*>(CurrentLine.text),
+                           size_t(CurrentLine.length));
+    }
+
+    // Each character arrives as a typed key.
+    void Type(const std::string& text)
+    {
+        for (char ch : text) {
+            CurrentEvent.ch = uint8_t(ch);
+            CurrentEvent.command = CommandId::InsertChar;
+            InsertChar();
+        }
+    }
+
+    int32_t LineNo() const { return CurrentBuffer.currentLineNumber; }
+    int Col() const { return CurrentBuffer.cursorCol; }
+    int Row() const { return CurrentBuffer.cursorRow; }
+};
