@@ -1,10 +1,22 @@
 #include "screen/messages.h"
 
+#include "core/command_reader.h"
+#include "core/redraw_flags.h"
+#include "core/settings.h"
+#include "screen/frame.h"
+#include "screen/popups.h"
+#include "text/line_pool.h"
+#include "text/window_ring.h"
+
+#include <algorithm>
+#include <cstring>
+
 std::string MessageBuffer;
 
 void InitMessages()
 {
     MessageBuffer.clear();
+    OutOfMemoryReporter = [] { ShowOutOfMemory(); };
 }
 
 const char* JoinMessage(std::initializer_list<std::string_view> parts)
@@ -13,4 +25,72 @@ const char* JoinMessage(std::initializer_list<std::string_view> parts)
     for (std::string_view part : parts)
         MessageBuffer += part;
     return MessageBuffer.c_str();
+}
+
+int MoveToStatusLine()
+{
+    TextAreaOutput();
+    // Before the first window exists the bottom row of the text area serves.
+    if (CurrentWindow == NullAddr) {
+        SetWritePosition(1, TextArea.Height());
+        return TextArea.Width();
+    }
+    SetWritePosition(WindowWork.left, WindowWork.statusRow);
+    return WindowWork.width;
+}
+
+void ShowStatusMessage(const char* text)
+{
+    if (!ScreenUpdatesOff) {
+        ScreenRect savedWindow = OutputWindow;
+        CellPosition savedPosition = WritePosition;
+        uint8_t savedColor = DrawColor;
+        int width = MoveToStatusLine();
+        DrawColor = Settings.PromptColor;
+        WriteText(text, int(std::strlen(text)), width);
+        DrawColor = savedColor;
+        OutputWindow = savedWindow;
+        WritePosition = savedPosition;
+    }
+    StatusDirty = true;
+}
+
+int16_t ShowErrorBox(const char* text)
+{
+    // Built apart from MessageBuffer: the text is often a joined message.
+    std::string message = std::string(text) + " - Press <Esc>";
+    int length = int(message.size());
+    ScreenRect savedWindow = OutputWindow;
+    CellPosition savedPosition = WritePosition;
+    uint8_t savedColor = DrawColor;
+
+    // A message wider than the screen is cut to the box that fits.
+    bool boxed = PopupOpen(1, 1, std::min(length + 3, ScreenColumns), 3, 1, "");
+    int width = boxed ? OutputWindow.Width() : MoveToStatusLine();
+    int shown = std::min(length, width);
+    DrawColor = Settings.ErrorColor;
+    CellPosition start = WritePosition;
+    WriteText(message.data(), shown, shown);
+    PlaceCursor(start.column + shown, start.row);
+    WriteRepeated(' ', width - shown);
+
+    if (IsOn(Settings.Sound))
+        Beep();
+    while (GetCommand(MessageMode) != CommandId::Escape) {
+    }
+
+    if (boxed) {
+        PopupClose();
+    } else {
+        StatusDirty = true;
+        OutputWindow = savedWindow;
+        WritePosition = savedPosition;
+    }
+    DrawColor = savedColor;
+    return 0;
+}
+
+int16_t ShowOutOfMemory()
+{
+    return ShowErrorBox("Out of memory");
 }

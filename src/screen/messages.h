@@ -3,7 +3,9 @@
 #pragma once
 
 #include "screen/refresh.h" // KeepMessage, ScreenUpdatesOff
+#include "screen/video.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -12,7 +14,24 @@
 // hold what is joined, so a long file name never overruns it.
 extern std::string MessageBuffer;
 
+// Start values; also makes the text layer report "Out of memory" here.
 void InitMessages();
 
 // Empties MessageBuffer, appends the parts in order and returns its text.
 const char* JoinMessage(std::initializer_list<std::string_view> parts);
+
+// Makes the text area the output window and puts the write position at the
+// first column of the current window's status line; returns that line's
+// width. Callers that draw there keep the output window they had.
+int MoveToStatusLine();
+
+// Writes text in PromptColor over the current window's status line, padded
+// to its width (nothing is drawn while ScreenUpdatesOff), and sets
+// StatusDirty so that the next refresh redraws the line.
+void ShowStatusMessage(const char* text);
+
+// Shows text + " - Press <Esc>" in a box at the top of the screen (or on the
+// status line when no box can be opened), beeps when Sound is on, swallows
+// every key until Esc, and returns 0: a command's whole failure path.
+int16_t ShowErrorBox(const char* text);
+int16_t ShowOutOfMemory();

@@ -2,7 +2,9 @@
 
 #include "core/settings.h"
 #include "screen/frame.h"
+#include "text/buffer_ring.h"
 #include "text/line_pool.h"
+#include "text/window_ring.h"
 
 PopupEntry PopupStack[PopupCapacity];
 int PopupDepth = 0;
@@ -56,4 +58,17 @@ void PopupClose()
     entry.cells = NullAddr;
     SetOutputWindow(entry.savedWindow);
     PlaceCursor(entry.savedPosition.column, entry.savedPosition.row);
+}
+
+int PopupTopRow(int n)
+{
+    if (FileCount == 0)
+        return 1;
+    int cursorRow = TextArea.top - 1 + WindowWork.top + CurrentBuffer.cursorRow - 1;
+    int height = n + 2;
+    if (cursorRow - height > 0)
+        return cursorRow - height;
+    if (cursorRow + height <= ScreenRowsInUse)
+        return cursorRow + 1;
+    return 1;
 }

@@ -34,3 +34,8 @@ void InitPopups();
 bool PopupOpen(int left, int top, int right, int bottom, int style, const char* title);
 // Undoes the most recent PopupOpen; nothing with no box open.
 void PopupClose();
+
+// Top row for a box of n + 2 rows beside the cursor line: the box ends just
+// above the cursor line when it fits there, else starts just below it, else
+// starts at the top of the screen (always when no file is loaded).
+int PopupTopRow(int n);

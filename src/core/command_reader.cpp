@@ -1,0 +1,114 @@
+#include "core/command_reader.h"
+
+#include "core/events.h"
+#include "core/key_reader.h"
+#include "core/key_tables.h"
+#include "macro/macro_state.h"
+#include "screen/messages.h"
+
+#include <algorithm>
+#include <cstring>
+
+char StuffedChars[StuffedCapacity];
+int StuffedCount = 0;
+int StuffedPos = 0;
+
+void InitCommandReader()
+{
+    std::memset(StuffedChars, 0, sizeof StuffedChars);
+    StuffedCount = 0;
+    StuffedPos = 0;
+}
+
+void StuffText(const char* text, int length)
+{
+    StuffedCount = std::clamp(length, 0, StuffedCapacity);
+    std::memcpy(StuffedChars, text, size_t(StuffedCount));
+    StuffedPos = 0;
+}
+
+KeyIndex ReadKeyCommand(int mode)
+{
+    KeyCode key = ReadKey();
+    uint8_t ch = KeyChar(key);
+    uint8_t scan = KeyScan(key);
+    // The second key of a prefix may be typed with or without Ctrl.
+    if (mode == SecondKeyMode) {
+        if (ch >= 'a' && ch <= 'z')
+            ch = uint8_t(ch - 'a' + 'A');
+        if (ch >= 'A' && ch <= 'Z')
+            ch = uint8_t(ch - 64);
+    }
+    KeyIndex index = KeyIndexOf(ch, scan);
+    CommandId command = CommandId::InsertChar;
+    if (index != PlainCharIndex) {
+        command = KeyMap[index];
+        // An unbound special key types its character.
+        if (command == CommandId::NoCommand && index >= FirstSpecialIndex)
+            command = CommandId::InsertChar;
+    }
+    if (mode != CommandMode) {
+        for (const FixedKey& fixed : PromptKeyTable)
+            if (fixed.key == MakeKeyCode(ch, scan))
+                command = fixed.command;
+    }
+    CurrentEvent.ch = ch;
+    CurrentEvent.scan = scan;
+    CurrentEvent.keyIndex = index;
+    CurrentEvent.command = command;
+    return index;
+}
+
+namespace {
+
+// Reads the second key of a prefix sequence; CurrentEvent then describes it.
+void ExpandPrefix(int mode)
+{
+    KeyIndex first = CurrentEvent.keyIndex;
+    if (mode == CommandMode)
+        ShowStatusMessage("<more>");
+    KeyIndex second = ReadKeyCommand(SecondKeyMode);
+    CurrentEvent.command = PrefixCommand(first, second);
+}
+
+} // namespace
+
+CommandId GetCommand(int mode)
+{
+    for (;;) {
+        MacroJustEnded = false;
+        if (EventPending) {
+            EventPending = false;
+        } else {
+            // Queued characters are neither recorded nor expanded.
+            if (StuffedPos < StuffedCount) {
+                CurrentEvent.ch = uint8_t(StuffedChars[StuffedPos++]);
+                if (StuffedPos >= StuffedCount)
+                    StuffedCount = 0;
+                CurrentEvent.command = CommandId::InsertChar;
+                return CommandId::InsertChar;
+            }
+            ReadKeyCommand(mode);
+            if (CurrentEvent.command == CommandId::Prefix && mode != AnyKeyMode)
+                ExpandPrefix(mode);
+        }
+
+        if (CurrentEvent.command == CommandId::Literal &&
+            (mode == CommandMode || mode == PromptMode)) {
+            if (mode == CommandMode)
+                ShowStatusMessage("Literal:");
+            // Whatever the next key is, its character is typed: even an
+            // extended key's 0.
+            ReadKeyCommand(mode);
+            CurrentEvent.command = CommandId::InsertChar;
+        }
+
+        // Outside the main loop the macro-record key can only stop a
+        // recording that runs.
+        if (CurrentEvent.command == CommandId::MacroRecord && !MacroRecording &&
+            mode != CommandMode)
+            continue;
+
+        return CurrentEvent.command;
+    }
+}

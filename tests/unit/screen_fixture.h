@@ -1,0 +1,120 @@
+// A fresh editor screen for in-process tests: a headless 40 x 12 screen with
+// its frame, one file "a.txt" in one window, and keys fed from a script.
+#pragma once
+
+#include "core/command_reader.h"
+#include "core/events.h"
+#include "core/key_reader.h"
+#include "core/key_tables.h"
+#include "core/redraw_flags.h"
+#include "core/settings.h"
+#include "macro/macro_state.h"
+#include "platform/headless_backend.h"
+#include "platform/key_script.h"
+#include "screen/messages.h"
+#include "screen/popups.h"
+#include "screen/refresh.h"
+#include "screen/screen_frame.h"
+#include "screen/video.h"
+#include "screen_test_support.h"
+#include "text/buffer_ring.h"
+#include "text/text_storage.h"
+#include "text/window_ring.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+// Keeps the text of one screen row as it stood each time a key was taken.
+class WatchingBackend : public HeadlessBackend {
+  public:
+    using HeadlessBackend::HeadlessBackend;
+    int watchedRow = 0;                    // 1-based; 0 watches nothing
+    std::vector<std::string> seen;         // the row's characters
+    std::vector<std::string> seenColours;  // its attributes, one byte a cell
+    std::vector<CellPosition> seenCursors; // the hardware cursor, absolute
+
+    KeyCode TakeKey() override
+    {
+        if (watchedRow > 0) {
+            seen.push_back(RowText(watchedRow));
+            std::string colours;
+            for (int col = 1; col <= GridCols; ++col)
+                colours += char(CellAt1(col, watchedRow).attr);
+            seenColours.push_back(colours);
+            seenCursors.push_back(CellPosition{cursorCol0 + 1, cursorRow0 + 1});
+        }
+        return HeadlessBackend::TakeKey();
+    }
+};
+
+class ScreenFixture : public ::testing::Test {
+  protected:
+    WatchingBackend backend{40, 12};
+
+    void SetUp() override
+    {
+        InitSettings();
+        ASSERT_TRUE(InitTextStorage(256 * 1024));
+        ActiveBackend = &backend;
+        InitVideoLayer();
+        InitPopups();
+        InitMessages();
+        InitRefresh();
+        InitKeyTables();
+        InitKeyReader();
+        InitEvents();
+        InitMacroState();
+        InitCommandReader();
+        FrameScreen();
+        AdjustForStatusRow(true);
+        ASSERT_NE(MakeBuffer(FileKind, "a.txt"), 0u);
+        OneWindowOverTheTextArea();
+    }
+    void TearDown() override
+    {
+        ActiveBackend = nullptr;
+        PoolDestroy();
+    }
+
+    // Queues the keys of a key script.
+    void Keys(const std::string& script)
+    {
+        std::vector<KeyCode> keys;
+        std::string error;
+        ASSERT_TRUE(ParseKeyScript(script, keys, error)) << error;
+        backend.keys.insert(backend.keys.end(), keys.begin(), keys.end());
+    }
+
+    // The window record as the window layout makes it for one window over
+    // the whole text area, status line at the bottom.
+    void OneWindowOverTheTextArea()
+    {
+        CurrentWindow = PoolAlloc(sizeof(Window));
+        ASSERT_NE(CurrentWindow, NullAddr);
+        int width = TextArea.Width();
+        int height = TextArea.Height();
+        WindowWork = Window{CurrentWindow,
+                            CurrentWindow,
+                            1,
+                            1,
+                            width,
+                            height - 1,
+                            height,
+                            height - 1,
+                            width,
+                            height,
+                            height - 1,
+                            1,
+                            CurrentBufferRecord,
+                            CurrentBufferView()};
+        WindowCount = 1;
+    }
+
+    int StatusScreenRow() { return TextArea.top + WindowWork.statusRow - 1; }
+    // The current window's status line as text.
+    std::string StatusText()
+    {
+        return RowText(StatusScreenRow(), TextArea.left, TextArea.left + WindowWork.width - 1);
+    }
+};
