@@ -184,7 +184,6 @@ CaseResult RunCase(const fs::path& editor, const fs::path& caseDir)
         argv.push_back("--dump-attributes");
         argv.push_back((dir / "screen.attrs").string());
     }
-    argv.push_back("--");
     argv.insert(argv.end(), args.begin(), args.end());
     std::optional<fs::path> settings;
     if (fs::exists(caseDir / "settings"))

@@ -299,3 +299,27 @@ TEST_F(Refresh, FreeMemoryChangeRebuildsTheWholeStatusLine)
     EXPECT_EQ(CellsWritten - written, 78u);
     PoolFree(taken, 4096);
 }
+
+TEST_F(Refresh, StatusLineBeyond132ColumnsIsPaddedWithBlanks)
+{
+    Settings.StatusFillChar = '-';
+    Start(150, 25, true);
+    OpenFile("/tmp/wide.txt", {"a"});
+    RefreshWindow();
+    std::string status = Row(25);
+    EXPECT_EQ(status.substr(1, 4), "L 1-");
+    EXPECT_EQ(status.substr(1 + 131, 1), "-");
+    EXPECT_EQ(status.substr(1 + 132, 148 - 132), std::string(148 - 132, ' '));
+    EXPECT_TRUE(RowColoured(25, 2, 149, Settings.StatusColor));
+}
+
+TEST_F(Refresh, NarrowWindowCutsTheStatusFields)
+{
+    Start(20, 10);
+    OpenFile("/tmp/narrow.txt", {"a", "b"});
+    RefreshWindow();
+    EXPECT_EQ(Row(10), "\xC0L 1       C 1     \xD9");
+    CurrentBuffer.cursorCol = CurrentBuffer.cursorScreenCol = 2;
+    RefreshWindow();
+    EXPECT_EQ(Row(10), "\xC0L 1       C 2     \xD9");
+}
