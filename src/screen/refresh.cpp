@@ -79,7 +79,8 @@ void ClampCursorRow()
 
 void RefreshWindow()
 {
-    if (CurrentWindow == NullAddr || CurrentBufferRecord == NullAddr)
+    // Before the first file is read the start screen stays as it is.
+    if (CurrentWindow == NullAddr || FileCount == 0)
         return;
     const uint8_t saved = DrawColor;
     ClampCursorRow();

@@ -44,7 +44,7 @@ void DrawStatusLine()
         KeepMessage = false;
         return;
     }
-    if (ScreenUpdatesOff || CurrentWindow == NullAddr)
+    if (ScreenUpdatesOff || CurrentWindow == NullAddr || FileCount == 0)
         return;
     StatusSpan span = UpdateStatusBuffer(CurrentFacts(), char(Settings.StatusFillChar));
     const int width = WindowWork.width;

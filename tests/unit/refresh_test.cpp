@@ -1,5 +1,6 @@
 #include "screen/refresh.h"
 #include "screen/status_fields.h"
+#include "screen/status_line.h"
 #include "screen_editor_support.h"
 #include "text/block_marks.h"
 
@@ -322,4 +323,14 @@ TEST_F(Refresh, NarrowWindowCutsTheStatusFields)
     CurrentBuffer.cursorCol = CurrentBuffer.cursorScreenCol = 2;
     RefreshWindow();
     EXPECT_EQ(Row(10), "\xC0L 1       C 2     \xD9");
+}
+
+TEST_F(Refresh, WithoutAFileTheStartScreenStays)
+{
+    ASSERT_NE(MakeBuffer(SystemKind, "++sys1++"), 0u);
+    ASSERT_TRUE(CreateWindow(1, 1, TextArea.Width(), TextArea.Height()));
+    uint64_t written = CellsWritten;
+    RefreshWindow();
+    DrawStatusLine();
+    EXPECT_EQ(CellsWritten, written);
 }
