@@ -5,6 +5,7 @@
 #include "core/key_tables.h"
 #include "macro/macro_state.h"
 #include "screen/messages.h"
+#include "screen/status_line.h"
 
 #include <algorithm>
 #include <cstring>
@@ -69,6 +70,8 @@ void ExpandPrefix(int mode)
         ShowStatusMessage("<more>");
     KeyIndex second = ReadKeyCommand(SecondKeyMode);
     CurrentEvent.command = PrefixCommand(first, second);
+    if (mode == CommandMode)
+        DrawStatusLine();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/command_reader.h"
+#include "screen/status_line.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -18,19 +19,24 @@ TEST_F(CommandReaderTest, SecondKeyOfAPrefixWorksWithOrWithoutCtrl)
     EXPECT_EQ(GetCommand(CommandMode), CommandId::GetFromBuffer);
 }
 
-TEST_F(CommandReaderTest, PrefixShowsMoreWhileTheSecondKeyIsAwaited)
+TEST_F(CommandReaderTest, PrefixShowsMoreUntilTheSecondKeyAndThenTheStatusLineReturns)
 {
+    DrawStatusLine();
     std::string status = StatusText();
+    ASSERT_EQ(status.substr(0, 2), "L ");
     backend.watchedRow = StatusScreenRow();
     Keys("<Ctrl-K>7");
     EXPECT_EQ(GetCommand(CommandMode), CommandId::NoCommand);
     ASSERT_EQ(backend.seen.size(), 2u);
     EXPECT_EQ(backend.seen[0].substr(1, 38), status);
     EXPECT_EQ(backend.seen[1].substr(1, 7), "<more> ");
+    EXPECT_EQ(StatusText(), status);
+    EXPECT_FALSE(StatusDirty);
 }
 
 TEST_F(CommandReaderTest, PromptsOfThePrefixAreShownInCommandModeOnly)
 {
+    DrawStatusLine();
     std::string status = StatusText();
     backend.watchedRow = StatusScreenRow();
     Keys("<Ctrl-K>b");
@@ -60,6 +66,7 @@ TEST_F(CommandReaderTest, LiteralTypesTheNextKeysCharacter)
 
 TEST_F(CommandReaderTest, LiteralShowsItsPromptInCommandModeOnly)
 {
+    DrawStatusLine();
     std::string status = StatusText();
     Keys("<Ctrl-P>x");
     GetCommand(PromptMode);

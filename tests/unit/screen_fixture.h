@@ -16,6 +16,7 @@
 #include "screen/refresh.h"
 #include "screen/screen_frame.h"
 #include "screen/video.h"
+#include "screen/windows.h"
 #include "screen_test_support.h"
 #include "text/buffer_ring.h"
 #include "text/text_storage.h"
@@ -69,7 +70,8 @@ class ScreenFixture : public ::testing::Test {
         FrameScreen();
         AdjustForStatusRow(true);
         ASSERT_NE(MakeBuffer(FileKind, "a.txt"), 0u);
-        OneWindowOverTheTextArea();
+        InitWindows();
+        ASSERT_TRUE(CreateWindow(1, 1, TextArea.Width(), TextArea.Height()));
     }
     void TearDown() override
     {
@@ -84,31 +86,6 @@ class ScreenFixture : public ::testing::Test {
         std::string error;
         ASSERT_TRUE(ParseKeyScript(script, keys, error)) << error;
         backend.keys.insert(backend.keys.end(), keys.begin(), keys.end());
-    }
-
-    // The window record as the window layout makes it for one window over
-    // the whole text area, status line at the bottom.
-    void OneWindowOverTheTextArea()
-    {
-        CurrentWindow = PoolAlloc(sizeof(Window));
-        ASSERT_NE(CurrentWindow, NullAddr);
-        int width = TextArea.Width();
-        int height = TextArea.Height();
-        WindowWork = Window{CurrentWindow,
-                            CurrentWindow,
-                            1,
-                            1,
-                            width,
-                            height - 1,
-                            height,
-                            height - 1,
-                            width,
-                            height,
-                            height - 1,
-                            1,
-                            CurrentBufferRecord,
-                            CurrentBufferView()};
-        WindowCount = 1;
     }
 
     int StatusScreenRow() { return TextArea.top + WindowWork.statusRow - 1; }
