@@ -169,7 +169,7 @@
     X(156, JumpIfFailed, NotBuilt) \
     X(157, JumpIfDone, NotBuilt) \
     X(158, Jump, NotBuilt) \
-    X(159, RepeatCmd, NotBuilt) \
+    X(159, RepeatCmd, RepeatCmd) \
     X(160, SetPrintBottomMargin, NotBuilt) \
     X(161, SetPrintTopMargin, NotBuilt) \
     X(162, ToggleSwap, ToggleSwap) \

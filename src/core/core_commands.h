@@ -12,3 +12,4 @@ int16_t SoundOff();
 int16_t ScreenUpdatesOffCmd();
 int16_t PushModes();
 int16_t PopModes();
+int16_t RepeatCmd();

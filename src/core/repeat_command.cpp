@@ -2,7 +2,12 @@
 
 #include "core/events.h"
 #include "core/loop_state.h"
+#include "files/text_utils.h"
 #include "macro/macro_state.h"
+#include "screen/prompt_line.h"
+
+#include <algorithm>
+#include <cstring>
 
 uint16_t LastRepeatCount = 0;
 
@@ -24,4 +29,17 @@ int16_t RepeatPrevious(uint16_t count)
     RepeatCount = count;
     DispatchCommand = CurrentEvent.command;
     return 1;
+}
+
+int16_t RepeatCmd()
+{
+    // Five bytes: at most four digits, so the count always fits.
+    char number[FormatNumberSize];
+    FormatNumber(LastRepeatCount, number);
+    char answer[5] = {};
+    std::memcpy(answer, number, std::min(std::strlen(number), sizeof answer - 1));
+    if (PromptLine("Repeat the previous command how many times?", answer, nullptr, sizeof answer,
+                   true) <= 0)
+        return 0;
+    return RepeatPrevious(uint16_t(ParseNumber(answer)));
 }

@@ -1,3 +1,6 @@
+#include "core/core_commands.h"
+#include "core/loop_state.h"
+#include "core/repeat_command.h"
 #include "screen/prompt_line.h"
 #include "screen_fixture.h"
 #include "text/line_list.h"
@@ -211,6 +214,28 @@ TEST_F(PromptLineTest, KeysAreHandledButNothingIsDrawnWhileUpdatesAreOff)
     EXPECT_EQ(Ask("<End>d<Enter>", "abc"), 4);
     for (int row = 1; row <= 12; ++row)
         EXPECT_EQ(RowText(row), before[size_t(row - 1)]) << row;
+}
+
+TEST_F(PromptLineTest, RepeatCmdAsksForTheCountAndOffersTheLastOne)
+{
+    InitLoopState();
+    InitRepeatCommand();
+    PreviousEvent = KeyEvent{'x', 0x2D, CommandId::InsertChar, PlainCharIndex};
+    backend.watchedRow = PopupTopRow(2) + 1;
+    Keys("12345<Enter>");
+    EXPECT_EQ(RepeatCmd(), 1);
+    // The 40-column screen cuts the prompt to the box.
+    EXPECT_EQ(backend.seen[0].substr(1, 38), "Repeat the previous command how many t");
+    EXPECT_EQ(RepeatCount, 1234); // four digits at most
+    EXPECT_EQ(DispatchCommand, CommandId::InsertChar);
+    Keys("<End><BkSp><Enter>");
+    EXPECT_EQ(RepeatCmd(), 1);
+    EXPECT_EQ(RepeatCount, 123);
+    Keys("<Esc>");
+    EXPECT_EQ(RepeatCmd(), 0);
+    Keys("<Ctrl-Y><Enter>");
+    EXPECT_EQ(RepeatCmd(), 0);
+    EXPECT_EQ(LastRepeatCount, 123);
 }
 
 } // namespace
