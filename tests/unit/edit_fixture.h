@@ -26,6 +26,8 @@ class EditTest : public ::testing::Test {
         InitSettings();
         InitEditing();
         ASSERT_TRUE(InitTextStorage(4 << 20));
+        OutOfMemoryReports = 0;
+        OutOfMemoryReporter = [] { ++OutOfMemoryReports; };
     }
 
     void TearDown() override { PoolDestroy(); }
@@ -94,6 +96,8 @@ class EditTest : public ::testing::Test {
             InsertChar();
         }
     }
+
+    static inline int OutOfMemoryReports = 0;
 
     int32_t LineNo() const { return CurrentBuffer.currentLineNumber; }
     int Col() const { return CurrentBuffer.cursorCol; }

@@ -1,0 +1,166 @@
+// The cursor tests macros branch on, and the mode switches.
+
+#include "edit_fixture.h"
+#include "text/block_marks.h"
+
+namespace {
+
+using CursorTestsTest = EditTest;
+
+struct TestCase {
+    const char* name;
+    int16_t (*test)();
+    int32_t line;
+    int col;
+    uint8_t strip;
+    int16_t result;
+};
+
+class CursorTestTable : public EditTest, public ::testing::WithParamInterface<TestCase> {};
+
+TEST_P(CursorTestTable, TellsWhereTheCursorStands)
+{
+    const TestCase& c = GetParam();
+    Settings.StripTrailingSpaces = c.strip;
+    Open({"ab  ", " \t ", "last"});
+    At(c.line, c.col, int(c.line));
+    EXPECT_EQ(c.test(), c.result);
+}
+
+const TestCase TestCases[] = {
+    {"BeginLineInColumn1", IfBeginLine, 1, 1, 1, 1},
+    {"BeginLineInColumn2", IfBeginLine, 1, 2, 1, 0},
+    {"PastEndOnTheLastCharacter", IfPastEndLine, 1, 2, 1, 0},
+    {"PastEndAfterTheTrimmedText", IfPastEndLine, 1, 3, 1, 1},
+    {"PastEndKeepsTrailingBlanks", IfPastEndLine, 1, 3, 0, 0},
+    {"PastEndAfterTheBlanks", IfPastEndLine, 1, 5, 0, 1},
+    {"BlankLineOfBlanksAndTabs", IfBlankLine, 2, 1, 1, 1},
+    {"BlankLineWithText", IfBlankLine, 1, 1, 1, 0},
+    {"LastLine", IfLastLine, 3, 1, 1, 1},
+    {"NotTheLastLine", IfLastLine, 2, 1, 1, 0},
+    {"FirstLine", IfFirstLine, 1, 1, 1, 1},
+    {"NotTheFirstLine", IfFirstLine, 2, 1, 1, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tests, CursorTestTable, ::testing::ValuesIn(TestCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CursorTestsTest, AnEmptyFileIsOnItsLastLine)
+{
+    Open({});
+    EXPECT_EQ(CurrentBuffer.lineCount, 0);
+    EXPECT_EQ(IfLastLine(), 1);
+}
+
+struct InBlockCase {
+    uint8_t kind;
+    int32_t line;
+    int col;
+    int16_t result;
+};
+
+class InBlockTest : public EditTest, public ::testing::WithParamInterface<InBlockCase> {};
+
+TEST_P(InBlockTest, CountsTheColumnsOnlyWhereTheBlockHasThem)
+{
+    const InBlockCase& c = GetParam();
+    Open({"aaaaaaaa", "bbbbbbbb", "cccccccc", "dddddddd"});
+    BlockBufferId = CurrentBuffer.id;
+    BlockKind = c.kind;
+    BlockBeginLine = 2;
+    BlockBeginCol = 3;
+    BlockEndLine = 3;
+    BlockEndCol = 6;
+    At(c.line, c.col, int(c.line));
+    EXPECT_EQ(IfInBlock(), c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, InBlockTest,
+    ::testing::Values(InBlockCase{CharBlock, 1, 4, 0}, InBlockCase{CharBlock, 2, 2, 0},
+                      InBlockCase{CharBlock, 2, 3, 1}, InBlockCase{CharBlock, 2, 9, 1},
+                      InBlockCase{CharBlock, 3, 1, 1}, InBlockCase{CharBlock, 3, 5, 1},
+                      InBlockCase{CharBlock, 3, 6, 0}, InBlockCase{ColumnBlock, 2, 9, 0},
+                      InBlockCase{ColumnBlock, 3, 1, 0}, InBlockCase{ColumnBlock, 3, 4, 1},
+                      InBlockCase{CharBlock, 4, 4, 0}));
+
+TEST_F(CursorTestsTest, ABlockOfAnotherBufferHoldsNoCursor)
+{
+    Open({"a", "b"});
+    BlockBufferId = CurrentBuffer.id + 100;
+    BlockKind = LineBlock;
+    BlockBeginLine = 1;
+    BlockBeginCol = 1;
+    BlockEndLine = 2;
+    BlockEndCol = BlockEndOfLine;
+    EXPECT_EQ(IfInBlock(), 0);
+    BlockBufferId = CurrentBuffer.id;
+    EXPECT_EQ(IfInBlock(), 1);
+}
+
+struct SwitchCase {
+    const char* name;
+    int16_t (*on)();
+    uint8_t SettingsRecord::*setting;
+    bool showsOnTheStatusLine;
+};
+
+class ModeOnTest : public EditTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(ModeOnTest, SwitchesOnOnceAndReportsWhetherItDid)
+{
+    const SwitchCase& c = GetParam();
+    Open({""});
+    Settings.*c.setting = 0;
+    StatusDirty = false;
+    EXPECT_EQ(c.on(), 1);
+    EXPECT_EQ(Settings.*c.setting, 1);
+    EXPECT_EQ(StatusDirty, c.showsOnTheStatusLine);
+    EXPECT_EQ(c.on(), 0);
+    EXPECT_EQ(Settings.*c.setting, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ModeOnTest,
+    ::testing::Values(SwitchCase{"InsertOn", InsertOn, &SettingsRecord::InsertMode, true},
+                      SwitchCase{"AutoIndentOn", AutoIndentOn, &SettingsRecord::AutoIndent, true},
+                      SwitchCase{"WordWrapOn", WordWrapOn, &SettingsRecord::WordWrap, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CursorTestsTest, TogglesFlipTheirSettingBackAndForth)
+{
+    Open({""});
+    const std::pair<int16_t (*)(), uint8_t SettingsRecord::*> toggles[] = {
+        {ToggleInsert, &SettingsRecord::InsertMode},
+        {ToggleIndent, &SettingsRecord::AutoIndent},
+        {ToggleWordwrap, &SettingsRecord::WordWrap},
+        {ToggleEnterMatching, &SettingsRecord::EnterMatching},
+        {ToggleBackups, &SettingsRecord::MakeBackups},
+        {ToggleSmartTabs, &SettingsRecord::SmartTabs},
+        {ToggleTabsOut, &SettingsRecord::TabsOut},
+        {ToggleTabsExpand, &SettingsRecord::TabsExpand},
+    };
+    for (auto [toggle, setting] : toggles) {
+        uint8_t before = Settings.*setting;
+        EXPECT_EQ(toggle(), 1);
+        EXPECT_NE(Settings.*setting, before);
+        toggle();
+        EXPECT_EQ(Settings.*setting, before);
+    }
+    Settings.SwapMode = 1;
+    ToggleSwap();
+    EXPECT_EQ(Settings.SwapMode, 0);
+    ToggleSwap();
+    EXPECT_EQ(Settings.SwapMode, 2);
+}
+
+TEST_F(CursorTestsTest, ToggleTabsExpandShowsTheCursorLineUnderTheNewRule)
+{
+    Open({"a\tb"});
+    EXPECT_EQ(Line(), "a       b");
+    ToggleTabsExpand();
+    EXPECT_EQ(Line(), "a\tb");
+    EXPECT_TRUE(TextDirty);
+}
+
+} // namespace

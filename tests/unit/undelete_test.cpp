@@ -1,0 +1,125 @@
+// The undelete stack: deleted lines and line pieces come back newest first.
+
+#include "edit_fixture.h"
+#include "text/line_pool.h"
+
+namespace {
+
+using Lines_t = std::vector<std::string>;
+using UndeleteTest = EditTest;
+
+TEST_F(UndeleteTest, ADeletedLineComesBackAboveTheCursorLine)
+{
+    Open({"a", "b", "c"});
+    At(2, 1, 2);
+    EXPECT_EQ(DeleteLine(), 1);
+    EXPECT_EQ(Lines(), (Lines_t{"a", "c"}));
+    EXPECT_EQ(Line(), "c");
+    EXPECT_EQ(UnDeleteLine(), 1);
+    EXPECT_EQ(Lines(), (Lines_t{"a", "b", "c"}));
+    EXPECT_EQ(LineNo(), 2);
+    EXPECT_EQ(Row(), 2);
+    EXPECT_EQ(Line(), "b");
+    EXPECT_EQ(UnDeleteLine(), 0);
+}
+
+TEST_F(UndeleteTest, ADeletedLineKeepsItsUncommittedChanges)
+{
+    Open({"a", "b"});
+    Type("x");
+    DeleteLine();
+    UnDeleteLine();
+    EXPECT_EQ(Lines(), (Lines_t{"xa", "b"}));
+}
+
+TEST_F(UndeleteTest, TheLineEndComesBackInFrontOfTheCursor)
+{
+    Open({"hello world"});
+    At(1, 6);
+    EXPECT_EQ(DelToEol(), 1);
+    EXPECT_EQ(Line(), "hello");
+    At(1, 3);
+    EXPECT_EQ(UnDeleteLine(), 1);
+    EXPECT_EQ(Line(), "he worldllo");
+    EXPECT_EQ(Col(), 3);
+}
+
+TEST_F(UndeleteTest, EntriesComeBackNewestFirst)
+{
+    Open({"one two", "three", "four"});
+    At(1, 1);
+    DelRtWord();  // "one " as one piece
+    DeleteLine(); // "two"
+    DeleteLine(); // "three"
+    EXPECT_EQ(Lines(), (Lines_t{"four"}));
+    UnDeleteLine();
+    UnDeleteLine();
+    EXPECT_EQ(Lines(), (Lines_t{"two", "three", "four"}));
+    At(1, 1);
+    UnDeleteLine();
+    EXPECT_EQ(Lines(), (Lines_t{"one two", "three", "four"}));
+    EXPECT_EQ(UnDeleteLine(), 0);
+}
+
+TEST_F(UndeleteTest, DeletingTheLastLineLeavesTheLineAfterTheEnd)
+{
+    Open({"only"});
+    EXPECT_EQ(DeleteLine(), 1);
+    EXPECT_EQ(CurrentBuffer.lineCount, 0);
+    EXPECT_EQ(DeleteLine(), 0);   // nothing there, nothing stored
+    EXPECT_EQ(UnDeleteLine(), 1); // the empty line it stands on is made first
+    EXPECT_EQ(Lines(), (Lines_t{"only", ""}));
+    EXPECT_EQ(UnDeleteLine(), 0);
+}
+
+TEST_F(UndeleteTest, ALimitOf0KeepsNothing)
+{
+    Settings.UndeleteLimit = 0;
+    Open({"a", "b"});
+    DeleteLine();
+    DelToEol();
+    EXPECT_EQ(UnDeleteLine(), 0);
+}
+
+// Takes every free byte of the pool, so the next allocation fails.
+std::vector<std::pair<PoolAddr, size_t>> ExhaustPool()
+{
+    std::vector<std::pair<PoolAddr, size_t>> taken;
+    for (size_t size = PoolLargestFree() * 16; size >= 8; size = PoolLargestFree() * 16) {
+        taken.emplace_back(PoolAlloc(size), size);
+    }
+    while (PoolAddr block = PoolAlloc(8)) {
+        taken.emplace_back(block, 8);
+    }
+    return taken;
+}
+
+TEST_F(UndeleteTest, AnEntryThatCannotBeInsertedStaysOnTheStack)
+{
+    Open({"a", "b", "c"});
+    At(2, 1, 2);
+    DeleteLine();
+    auto taken = ExhaustPool();
+    EXPECT_EQ(UnDeleteLine(), 0);
+    EXPECT_EQ(OutOfMemoryReports, 1);
+    EXPECT_EQ(Lines(), (Lines_t{"a", "c"}));
+    for (auto [block, size] : taken) {
+        PoolFree(block, size);
+    }
+    EXPECT_EQ(UnDeleteLine(), 1);
+    EXPECT_EQ(Lines(), (Lines_t{"a", "b", "c"}));
+}
+
+TEST_F(UndeleteTest, ALineThatCannotBeStoredIsNotDeleted)
+{
+    Open({"a", "b"});
+    auto taken = ExhaustPool();
+    EXPECT_EQ(DeleteLine(), 0);
+    EXPECT_EQ(OutOfMemoryReports, 1);
+    for (auto [block, size] : taken) {
+        PoolFree(block, size);
+    }
+    EXPECT_EQ(Lines(), (Lines_t{"a", "b"}));
+}
+
+} // namespace
