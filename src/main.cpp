@@ -1,5 +1,6 @@
 // The program entry: reads the command line, picks the backend and runs the
 // editor.
+#include "core/editor_run.h"
 #include "core/settings.h"
 #include "core/settings_file.h"
 #include "platform/command_line.h"
@@ -62,11 +63,10 @@ int main(int argc, char** argv)
         std::fputs("tavlo: no terminal backend is built yet; use --headless\n", stderr);
         return 2;
     }
+    DumpPath = options.dumpPath;
     AttributeDumpPath = options.attributeDumpPath;
     HeadlessBackend backend(options.cols, options.rows, options.dumpPath);
     backend.keys.assign(keys.begin(), keys.end());
     ActiveBackend = &backend;
-    if (!options.dumpPath.empty() && !WriteScreenDump(options.dumpPath.c_str()))
-        return 2;
-    return 0;
+    return RunEditor(options.loaderTokens, 0);
 }

@@ -183,7 +183,7 @@
     X(170, WordWrapOn, WordWrapOn) \
     X(171, SoundOn, SoundOn) \
     X(172, SoundOff, SoundOff) \
-    X(173, ScreenUpdatesOn, NotBuilt) \
+    X(173, ScreenUpdatesOn, ScreenUpdatesOn) \
     X(174, ScreenUpdatesOffCmd, ScreenUpdatesOffCmd) \
     X(175, PushModes, PushModes) \
     X(176, PopModes, PopModes) \

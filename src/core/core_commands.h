@@ -9,6 +9,7 @@ void InitModeCommands();
 
 int16_t SoundOn();
 int16_t SoundOff();
+int16_t ScreenUpdatesOn();
 int16_t ScreenUpdatesOffCmd();
 int16_t PushModes();
 int16_t PopModes();

@@ -6,6 +6,7 @@
 #include "core/core_commands.h"
 #include "core/settings.h"
 #include "screen/refresh.h"
+#include "screen/windows.h"
 
 namespace {
 
@@ -48,6 +49,15 @@ int16_t SoundOff()
     if (!IsOn(Settings.Sound))
         return 0;
     Settings.Sound = 0;
+    return 1;
+}
+
+int16_t ScreenUpdatesOn()
+{
+    if (!ScreenUpdatesOff)
+        return 0;
+    ScreenUpdatesOff = false;
+    RedrawAllWindows();
     return 1;
 }
 

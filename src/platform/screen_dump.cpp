@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+std::string DumpPath;
 std::string AttributeDumpPath;
 
 namespace {

@@ -11,6 +11,9 @@ std::string ScreenText();
 // row ended by "\n": the colours the scenario cases compare.
 std::string ScreenAttributes();
 
+// Where shut-down writes the last screen (--dump); empty for none.
+extern std::string DumpPath;
+
 // Where WriteScreenDump also puts ScreenAttributes (--dump-attributes); empty
 // for none.
 extern std::string AttributeDumpPath;

@@ -1,0 +1,159 @@
+#include "core/editor_run.h"
+
+#include "core/command_reader.h"
+#include "core/command_table.h"
+#include "core/core_commands.h"
+#include "core/events.h"
+#include "core/key_reader.h"
+#include "core/key_tables.h"
+#include "core/loop_state.h"
+#include "core/main_loop.h"
+#include "core/redraw_flags.h"
+#include "core/repeat_command.h"
+#include "core/settings.h"
+#include "edit/editing.h"
+#include "files/dos_files.h"
+#include "files/safe_replace.h"
+#include "macro/macro_state.h"
+#include "platform/backend.h"
+#include "platform/screen_dump.h"
+#include "platform/signals.h"
+#include "screen/messages.h"
+#include "screen/popups.h"
+#include "screen/refresh.h"
+#include "screen/screen_frame.h"
+#include "screen/start_screen.h"
+#include "screen/status_fields.h"
+#include "screen/video.h"
+#include "screen/windows.h"
+#include "text/block_marks.h"
+#include "text/buffer_ring.h"
+#include "text/text_storage.h"
+
+#include <cstdio>
+#include <cstring>
+
+char StartDirectory[PATH_MAX];
+
+namespace {
+
+// Where shut-down starts: a failed start skips what was never set up.
+enum ShutDownStep { FromTheTop = 1, FromTextArea = 3, FromSignals = 5 };
+
+bool MakeSystemBuffers()
+{
+    if (MakeBuffer(SystemKind, "++sys1++") == 0)
+        return false;
+    ScrapBuffer = CurrentBufferRecord;
+    if (MakeBuffer(SystemKind, "++sys2++") == 0)
+        return false;
+    WorkBuffer = CurrentBufferRecord;
+    return true;
+}
+
+void ShutDownFrom(ShutDownStep first)
+{
+    if (first <= FromTheTop) {
+        // Step 1: a run that switched to 43/50 lines goes back first.
+        if (ScreenColumns != StartColumns || ScreenRowsInUse != StartRows)
+            RunCommand(CommandId::ToggleLineMode);
+        // Step 2.
+        if (IsOn(Settings.RestoreStartDirectory))
+            DosSetDirectory(StartDirectory);
+    }
+    if (first <= FromTextArea) {
+        // Step 3.
+        AdjustForStatusRow(false);
+        // The last screen, as it stood before the user gets the terminal back.
+        if (!DumpPath.empty())
+            WriteScreenDump(DumpPath.c_str());
+        // Step 4.
+        SetCursorShape(2);
+        PlaceCursor(1, ScreenRowsInUse - 1);
+        ActiveBackend->Show();
+    }
+    // Step 5.
+    RestoreSignals();
+}
+
+} // namespace
+
+void InitEditorState()
+{
+    InitEvents();
+    InitLoopState();
+    InitMainLoop();
+    InitRepeatCommand();
+    InitModeCommands();
+    InitKeyTables();
+    InitKeyReader();
+    InitCommandReader();
+    InitMacroState();
+    InitVideoLayer();
+    InitRefresh();
+    InitMessages();
+    InitPopups();
+    InitStatusFields();
+    InitWindows();
+    InitEditing();
+}
+
+bool StartUp(const std::vector<StartToken>& loaderTokens, size_t poolCapacity)
+{
+    (void)loaderTokens;
+    InitEditorState();
+
+    // Steps 1 and 2: Ctrl-Break only raises Interrupted from now on.
+    InstallSignals();
+    // Step 4: the terminal always offers the enhanced keys.
+    EnhancedKeyboardInUse = IsOn(Settings.EnhancedKeyboard) ? 0x10 : 0;
+    // Step 5.
+    if (!InitTextStorage(poolCapacity)) {
+        std::fputs("Not enough memory\n", stderr);
+        ShutDownFrom(FromSignals);
+        return false;
+    }
+    // Step 6: the video layer is fresh (InitEditorState); the frame goes
+    // round the screen. The terminal keeps the user's screen aside itself.
+    WholeScreenOutput();
+    FrameScreen();
+    // Step 7: no block, and line edits keep the marks in step.
+    InitBlockMarks();
+    BlockFollowsEdits = true;
+    // Step 8.
+    MakeTempBaseName();
+    // Step 10.
+    RefreshCurrentDirectory();
+    std::strcpy(StartDirectory, CurrentDirectory);
+    // Step 11: the creation has shown "Out of memory" when it failed.
+    if (!MakeSystemBuffers()) {
+        std::fputs("Not enough memory\n", stderr);
+        ShutDownFrom(FromTextArea);
+        return false;
+    }
+    // Step 12.
+    DrawStartScreen();
+    AdjustForStatusRow(true);
+    // Step 13.
+    StatusDirty = true;
+    TextDirty = true;
+    // Step 14.
+    CreateWindow(1, 1, TextArea.Width(), TextArea.Height());
+    // Step 15.
+    SetCursorShape(1);
+    return true;
+}
+
+void ShutDown()
+{
+    ShutDownFrom(FromTheTop);
+}
+
+int RunEditor(const std::vector<StartToken>& loaderTokens, size_t poolCapacity)
+{
+    if (!StartUp(loaderTokens, poolCapacity))
+        return NoMemoryStatus;
+    RunMainLoop();
+    ShutDown();
+    return 0;
+}

@@ -1,0 +1,114 @@
+#include "core/main_loop.h"
+
+#include "core/command_reader.h"
+#include "core/command_table.h"
+#include "core/events.h"
+#include "edit/cursor.h"
+#include "macro/macro_state.h"
+#include "screen/messages.h"
+#include "screen/refresh.h"
+#include "screen/screen_frame.h"
+#include "screen/start_screen.h"
+#include "screen/video.h"
+#include "screen/windows.h"
+#include "text/buffer_ring.h"
+#include "text/window_ring.h"
+
+CommandId (*ReadNextCommand)(int mode) = GetCommand;
+int16_t (*RunHandler)(CommandId id) = RunCommand;
+
+void InitMainLoop()
+{
+    ReadNextCommand = GetCommand;
+    RunHandler = RunCommand;
+}
+
+void RunDispatchedCommand()
+{
+    // Step 9: after a macro's last command, RepeatCmd should repeat the
+    // whole macro; RepeatCmd itself is never what it repeats.
+    if (MacroJustEnded)
+        PreviousEvent = MacroStartEvent;
+    else if (DispatchCommand != CommandId::RepeatCmd)
+        PreviousEvent = CurrentEvent;
+
+    // Steps 10 and 11: RepeatCmd has set RepeatCount and DispatchCommand, so
+    // its own success starts the repetition; a failure ends it at once.
+    for (;;) {
+        LastResult = RunHandler(DispatchCommand);
+        if (LastResult == 0)
+            break;
+        uint16_t remaining = RepeatCount--;
+        if (remaining == 0 || FileCount <= 0 || Interrupted)
+            break;
+    }
+
+    // Step 12: an interrupted plain command shows nothing here.
+    if (Interrupted && (MacroRepeatCount != 0 || MacroPlaying)) {
+        MacroRepeatCount = 0;
+        StopMacroPlayback();
+        ShowErrorBox("INTERRUPTED");
+    }
+
+    // Step 13.
+    RepeatCount = 0;
+    Interrupted = 0;
+
+    // Step 14: a repeated macro stops at its first failure; when a replay has
+    // finished, the next turn starts another one.
+    if (MacroRepeatCount != 0) {
+        if (LastResult == 0) {
+            MacroRepeatCount = 0;
+            StopMacroPlayback();
+        } else if (!MacroPlaying) {
+            --MacroRepeatCount;
+            CurrentEvent = PreviousEvent;
+            EventPending = true;
+        }
+    }
+
+    // Step 15.
+    UpdatePrevPosition();
+}
+
+void RunMainLoop()
+{
+    for (;;) {
+        // Step 1.
+        if (FileCount == 0) {
+            RunHandler(CommandId::Load);
+            if (FileCount == 0)
+                return;
+        }
+        // Step 2. 32767 stands for "redraw every window" (step 5).
+        int rememberedFileCount = 0;
+        do {
+            // Step 3.
+            RememberPosition();
+            // Step 5: a macro that switched updates off has ended.
+            if (!MacroPlaying && ScreenUpdatesOff) {
+                ScreenUpdatesOff = false;
+                if (WindowCount > 1)
+                    rememberedFileCount = 32767;
+            }
+            // Step 6: a file closed during the last command may have been
+            // shown in other windows too.
+            if (rememberedFileCount - FileCount > 0)
+                RedrawAllWindows();
+            // Step 7.
+            rememberedFileCount = FileCount;
+            // Step 8.
+            RefreshWindow();
+            DispatchCommand = ReadNextCommand(0);
+            RunDispatchedCommand();
+        } while (FileCount > 0); // step 16
+        // Step 17.
+        if (!BackToStartScreen)
+            return;
+        BackToStartScreen = false;
+        WholeScreenOutput();
+        FrameScreen();
+        DrawStartScreen();
+        AdjustForStatusRow(true);
+    }
+}
