@@ -24,6 +24,7 @@
 #include "screen/screen_frame.h"
 #include "screen/start_screen.h"
 #include "screen/status_fields.h"
+#include "screen/user_screen.h"
 #include "screen/video.h"
 #include "screen/windows.h"
 #include "text/block_marks.h"
@@ -68,8 +69,7 @@ void ShutDownFrom(ShutDownStep first)
         if (!DumpPath.empty())
             WriteScreenDump(DumpPath.c_str());
         // Step 4.
-        SetCursorShape(2);
-        PlaceCursor(1, ScreenRowsInUse - 1);
+        RestoreUserScreenAtExit();
         ActiveBackend->Show();
     }
     // Step 5.
@@ -113,10 +113,12 @@ bool StartUp(const std::vector<StartToken>& loaderTokens, size_t poolCapacity)
         ShutDownFrom(FromSignals);
         return false;
     }
-    // Step 6: the video layer is fresh (InitEditorState); the frame goes
-    // round the screen. The terminal keeps the user's screen aside itself.
-    WholeScreenOutput();
-    FrameScreen();
+    // Step 6: the screen box that keeps the user's screen, and the frame.
+    if (!SaveUserScreen()) {
+        std::fputs("Not enough memory\n", stderr);
+        ShutDownFrom(FromSignals);
+        return false;
+    }
     // Step 7: no block, and line edits keep the marks in step.
     InitBlockMarks();
     BlockFollowsEdits = true;
