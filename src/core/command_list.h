@@ -89,10 +89,10 @@
     X( 76, NextFile, NotBuilt) \
     X( 77, QuitFile, NotBuilt) \
     X( 78, PrevFile, NotBuilt) \
-    X( 79, QuitNow, NotBuilt) \
+    X( 79, QuitNow, QuitNow) \
     X( 80, ReadFile, NotBuilt) \
     X( 81, Reserved81, DoNothing) \
-    X( 82, SaveFile, NotBuilt) \
+    X( 82, SaveFile, SaveFile) \
     X( 83, WriteBlock, NotBuilt) \
     X( 84, CloseWindow, NotBuilt) \
     X( 85, ResizeA, NotBuilt) \

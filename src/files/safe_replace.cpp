@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -153,4 +154,18 @@ int CreateRescueFile(const char* name, char* path, size_t size, int& handle)
         error = DosCreateExclusive(path, DefaultPermissions() & 0600, handle);
     }
     return error;
+}
+
+void SyncDirectoryOf(const char* path)
+{
+    char directory[PATH_MAX];
+    if (std::strlen(path) >= sizeof directory)
+        return;
+    std::strcpy(directory, path);
+    DirectoryPart(directory);
+    const int fd = open(directory[0] != '\0' ? directory : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    fsync(fd);
+    close(fd);
 }

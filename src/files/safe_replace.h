@@ -32,3 +32,7 @@ bool MakeBackup(const char* target, const char* backup);
 // or name.save.1, .2 and so on when that exists. The name is written to
 // `path`. Returns the error of the last create tried.
 int CreateRescueFile(const char* name, char* path, size_t size, int& handle);
+
+// Flushes the directory entry of a rename to the disk; errors are ignored,
+// as some file systems cannot sync a directory.
+void SyncDirectoryOf(const char* path);

@@ -1,0 +1,174 @@
+#include "files/file_writer.h"
+
+#include "core/settings.h"
+#include "files/dos_files.h"
+#include "files/output_buffer.h"
+#include "files/path_utils.h"
+#include "files/safe_replace.h"
+#include "screen/messages.h"
+#include "text/block_marks.h"
+#include "text/buffer_ring.h"
+#include "text/current_line.h"
+#include "text/line_list.h"
+#include "text/line_pool.h"
+
+#include <algorithm>
+#include <cerrno>
+
+// The largest output buffer: 3840 paragraphs.
+constexpr size_t MaxOutputBytes = 61440;
+
+LineRange OutputRange(bool block)
+{
+    if (!block)
+        return {1, CurrentBuffer.lineCount};
+    LineRange range{BlockBeginLine, BlockEndLine};
+    const bool charBlock = BlockKind == InclusiveCharBlock || BlockKind == CharBlock;
+    if (charBlock && BlockEndCol == 1)
+        --range.last;
+    return range;
+}
+
+namespace {
+
+// The node of a line, found without moving the cursor.
+PoolAddr NodeOfLine(int32_t line)
+{
+    const int32_t number = CurrentBuffer.currentLineNumber;
+    const PoolAddr node = CurrentBuffer.currentNode;
+    LineGoto(line);
+    const PoolAddr found = CurrentBuffer.currentNode;
+    CurrentBuffer.currentLineNumber = number;
+    CurrentBuffer.currentNode = node;
+    return found;
+}
+
+bool ReportFailure(const OutputBuffer& out)
+{
+    ShowErrorBox(out.failure == OutputDiskFull ? "Disk full." : "Write error.");
+    return false;
+}
+
+// Writes the lines of the current buffer into an open file and flushes them
+// to the disk. False after the failure's message.
+bool WriteRange(int handle, LineRange range)
+{
+    // The collector is idle while a file is written: it serves when the pool
+    // cannot spare a larger buffer.
+    const size_t poolBytes = std::min(PoolLargestFree() * 16, MaxOutputBytes);
+    const PoolAddr pooled = poolBytes > MaxLineLength ? PoolAlloc(poolBytes) : NullAddr;
+    OutputBuffer out{handle, pooled != NullAddr ? PoolAt<uint8_t>(pooled) : Collector.text,
+                     pooled != NullAddr ? poolBytes : sizeof Collector.text, 0, OutputOk};
+
+    const char* lineEnd = LineEndText(CurrentBuffer.CrLfLineEnds);
+    bool written = true;
+    if (range.first <= range.last && CurrentBuffer.lineCount > 0) {
+        PoolAddr node = NodeOfLine(range.first);
+        for (int32_t line = range.first; line <= range.last && written; ++line) {
+            written = AddOutput(out, NodeText(node), size_t(NodeLength(node)), lineEnd);
+            node = Node(node)->next;
+        }
+    }
+    if (written && IsOn(Settings.WriteEofMark))
+        written = AddOutput(out, "\x1A", 1, "");
+    if (written)
+        written = FlushOutput(out);
+    if (pooled != NullAddr)
+        PoolFree(pooled, poolBytes);
+    if (!written)
+        return ReportFailure(out);
+    if (const int error = DosFlush(handle)) {
+        ShowErrorBox(error == ENOSPC || error == EDQUOT ? "Disk full." : "Write error.");
+        return false;
+    }
+    return true;
+}
+
+// Closes a file that was written; a late write error counts as one.
+bool CloseWritten(int handle)
+{
+    if (DosClose(handle) == 0)
+        return true;
+    ShowErrorBox("Write error.");
+    return false;
+}
+
+// Writes the whole buffer into a fresh file beside `target` and renames it
+// over the target, after making the backup when one is asked for.
+bool ReplaceFile(const char* target, const char* backup)
+{
+    char temp[PATH_MAX];
+    int handle = -1;
+    if (CreateReplacement(target, temp, sizeof temp, handle) != 0) {
+        ShowErrorBox("Open error.");
+        return false;
+    }
+    const bool written = WriteRange(handle, OutputRange(false));
+    if (!CloseWritten(handle) || !written) {
+        DosDelete(temp);
+        return false;
+    }
+    if (backup != nullptr)
+        MakeBackup(target, backup);
+    if (DosRename(temp, target) != 0) {
+        // The old text is still in place, under its own name.
+        DosDelete(temp);
+        ShowErrorBox("Can't erase or rename original file");
+        return false;
+    }
+    SyncDirectoryOf(target);
+    return true;
+}
+
+} // namespace
+
+bool WriteLines(const char* name, bool append)
+{
+    if (!CommitLine())
+        return false;
+    if (!append) {
+        char target[PATH_MAX];
+        int error = 0;
+        if (!SaveTargetPath(name, target, sizeof target, error)) {
+            ShowErrorBox("Open error.");
+            return false;
+        }
+        return ReplaceFile(target, nullptr);
+    }
+    int handle = -1;
+    if (DosOpen(name, 'a', handle) != 0) {
+        ShowErrorBox("Open error.");
+        return false;
+    }
+    const bool written = WriteRange(handle, OutputRange(false));
+    return CloseWritten(handle) && written;
+}
+
+int SaveCurrentFile()
+{
+    if (CurrentBuffer.PartialLoad)
+        return ShowErrorBox("Can't save partial files");
+    char target[PATH_MAX];
+    int error = 0;
+    if (!SaveTargetPath(CurrentBuffer.FileName, target, sizeof target, error))
+        return ShowErrorBox("Open error.");
+    // The file may have become read-only since it was loaded.
+    uint16_t attributes = 0;
+    const bool readOnlyNow =
+        DosGetAttributes(target, attributes) == 0 && (attributes & ReadOnlyAttribute);
+    if ((CurrentBuffer.FileAttributes & ReadOnlyAttribute) || readOnlyNow)
+        return ShowErrorBox("Can't save READONLY files");
+    if (!CommitLine())
+        return 0;
+    ShowStatusMessage(JoinMessage({"Writing: ", CurrentBuffer.FileName}));
+
+    char backup[PATH_MAX];
+    const bool makeBackup = IsOn(Settings.MakeBackups) &&
+                            DosGetAttributes(target, attributes) == 0 &&
+                            ReplaceExtension(target, ".bak", backup, sizeof backup);
+    if (!ReplaceFile(target, makeBackup ? backup : nullptr))
+        return 0;
+    CurrentBuffer.Modified = 0;
+    CurrentBuffer.NewFile = 0;
+    return 1;
+}

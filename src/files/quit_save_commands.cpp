@@ -1,0 +1,29 @@
+// Quitting a file without a question, and saving it.
+#include "core/command_table.h"
+#include "core/loop_state.h"
+#include "core/settings.h"
+#include "files/file_commands.h"
+#include "files/file_writer.h"
+#include "files/loader.h"
+#include "screen/messages.h"
+#include "text/buffer_ring.h"
+
+int16_t QuitNow()
+{
+    if (FileCount == 1) {
+        RunCommand(CommandId::OneWindow);
+        if (IsOn(Settings.PromptAfterLastQuit) && !AllFilesRunning)
+            BackToStartScreen = true;
+    }
+    ShowStatusMessage(JoinMessage({"Quitting ", CurrentBuffer.FileName}));
+    const uint32_t file = CurrentBuffer.id;
+    if (CurrentBuffer.undeleteBuffer != NullAddr)
+        DeleteBuffer(BufferAt(CurrentBuffer.undeleteBuffer).id);
+    DeleteBuffer(file);
+    return 1;
+}
+
+int16_t SaveFile()
+{
+    return int16_t(SaveCurrentFile());
+}

@@ -1,0 +1,96 @@
+#include "files/text_reader.h"
+
+#include "files/dos_files.h"
+#include "files/line_splitter.h"
+#include "files/text_utils.h"
+#include "screen/messages.h"
+#include "text/buffer_ring.h"
+#include "text/line_list.h"
+#include "text/line_pool.h"
+
+int8_t LastReadLineEnds;
+
+void InitTextReader()
+{
+    LastReadLineEnds = NoLineEndSeen;
+}
+
+// A chunk of 32 paragraphs or less cannot hold a line and its carry.
+constexpr size_t MinReadChunkParagraphs = 32;
+// Blocks asked for in a row: the last one obtained is used, so the chunk
+// sits above the memory the new lines will take.
+constexpr int ChunkTries = 4;
+
+// Takes the chunk buffer; NullAddr when the pool is too low to read.
+static PoolAddr TakeChunk(size_t& bytes)
+{
+    const size_t paragraphs = ReadChunkParagraphs(PoolTotalFree(), PoolLargestFree());
+    if (paragraphs <= MinReadChunkParagraphs)
+        return NullAddr;
+    bytes = paragraphs * 16;
+    PoolAddr kept = NullAddr;
+    for (int i = 0; i < ChunkTries; ++i) {
+        const PoolAddr block = PoolAlloc(bytes);
+        if (block == NullAddr)
+            break;
+        if (kept != NullAddr)
+            PoolFree(kept, bytes);
+        kept = block;
+    }
+    return kept;
+}
+
+static void ShowLinesRead()
+{
+    char count[FormatNumberSize];
+    FormatNumber(uint32_t(CurrentBuffer.lineCount), count);
+    ShowStatusMessage(JoinMessage({count, " lines read..."}));
+}
+
+int ReadTextFile(const char* name)
+{
+    int handle = -1;
+    if (DosOpen(name, 'r', handle) != 0) {
+        ShowErrorBox("Open error.");
+        return LoadCannotOpen;
+    }
+    ShowStatusMessage("Reading...");
+
+    LineSplitState state;
+    const int32_t linesBefore = CurrentBuffer.lineCount;
+    int result = 0;
+    bool endOfFile = false;
+    auto store = [](const uint8_t* text, size_t length) {
+        return InsertLineAfter(uint16_t(length), text) && LineNext();
+    };
+    while (result == 0 && !endOfFile) {
+        size_t chunkBytes = 0;
+        const PoolAddr chunk = TakeChunk(chunkBytes);
+        if (chunk == NullAddr) {
+            result = LoadOutOfMemory;
+            break;
+        }
+        if (CurrentBuffer.lineCount > linesBefore)
+            ShowLinesRead();
+        auto* buffer = PoolAt<uint8_t>(chunk);
+        const size_t asked = chunkBytes - state.carryLength;
+        size_t got = 0;
+        if (const int error = DosRead(handle, buffer + state.carryLength, asked, got)) {
+            ShowErrorBox("Read error.");
+            result = error;
+            got = 0;
+        }
+        endOfFile = got < asked;
+        CopyBytes(buffer, state.carry, state.carryLength);
+        if (!SplitChunk(buffer, state.carryLength + got, endOfFile, state, store))
+            result = LoadOutOfMemory;
+        PoolFree(chunk, chunkBytes);
+    }
+    DosClose(handle);
+    LastReadLineEnds = state.lineEnds;
+    if (result == LoadOutOfMemory)
+        ShowErrorBox("Entire file NOT loaded");
+    if (state.longLineSplits > 0)
+        ShowErrorBox("Long lines split");
+    return result;
+}

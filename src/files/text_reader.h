@@ -1,0 +1,21 @@
+// Reading a text file into the current FileBuffer.
+#pragma once
+
+#include <cstdint>
+
+// Results of the loader beside 0 (done) and an errno value from reading.
+constexpr int LoadNothingOpened = -1; // no file could be opened
+constexpr int LoadCannotOpen = -2;    // the file cannot be opened (and was quit)
+constexpr int LoadOutOfMemory = -6;   // memory ran out; what was read stays
+
+// The LineEndKind (files/line_splitter.h) of the first line end of the file
+// read last; it decides how the file is written back.
+extern int8_t LastReadLineEnds;
+
+void InitTextReader();
+
+// Inserts the file's lines after the current line, each becoming the current
+// line. Only a regular file is opened. Returns 0 when the whole file was
+// read, LoadCannotOpen, LoadOutOfMemory, or the errno of a failed read (the
+// lines read so far stay).
+int ReadTextFile(const char* name);

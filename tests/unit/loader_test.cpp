@@ -1,0 +1,225 @@
+#include "file_fixture.h"
+#include "files/line_splitter.h"
+#include "files/loader.h"
+#include "files/text_reader.h"
+#include "text/current_line.h"
+#include "text/line_list.h"
+#include "text/line_pool.h"
+#include "text_test_support.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using text_test::Lines;
+using Lines_t = std::vector<std::string>;
+
+namespace {
+
+class Loader : public FileFixture {};
+
+// The file names of the ring's files, in ring order from the current one.
+Lines_t FileNames()
+{
+    Lines_t names;
+    PoolAddr record = CurrentBufferRecord;
+    do {
+        const FileBuffer& buffer = BufferAt(record);
+        if (buffer.kind == FileKind)
+            names.push_back(buffer.FileName);
+        record = buffer.next;
+    } while (record != CurrentBufferRecord);
+    return names;
+}
+
+} // namespace
+
+TEST_F(Loader, ReadsTheFirstFileAndDefersTheRest)
+{
+    WriteFile(dir / "a.txt", "abc\r\ndef\nghi");
+    WriteFile(dir / "b.txt", "second\n");
+    ASSERT_EQ(Open({"a.txt", "b.txt"}), 0);
+    EXPECT_EQ(FileCount, 2);
+    EXPECT_EQ(std::string(CurrentBuffer.FileName), dir / "a.txt");
+    EXPECT_EQ(Lines(), (Lines_t{"abc", "def", "ghi"}));
+    EXPECT_TRUE(CurrentBuffer.Loaded);
+    EXPECT_FALSE(CurrentBuffer.Modified);
+    EXPECT_TRUE(CurrentBuffer.CrLfLineEnds);
+    EXPECT_EQ(CurrentBuffer.currentLineNumber, 1);
+    EXPECT_EQ(std::string(LastFileNames), "a.txt b.txt");
+    EXPECT_TRUE(backend.boxes.empty());
+
+    ASSERT_NE(FindBuffer((dir / "b.txt").c_str()), 0u);
+    EXPECT_FALSE(CurrentBuffer.Loaded);
+    EXPECT_EQ(PrepareCurrentFile(), 0);
+    EXPECT_EQ(Lines(), (Lines_t{"second"}));
+    EXPECT_FALSE(CurrentBuffer.CrLfLineEnds);
+}
+
+TEST_F(Loader, NamingAFileTwiceGivesOneBuffer)
+{
+    WriteFile(dir / "a.txt", "x\n");
+    ASSERT_EQ(Open({"a.txt", "./a.txt", dir / "a.txt"}), 0);
+    EXPECT_EQ(FileCount, 1);
+}
+
+TEST_F(Loader, AnEmptyFileGivesOneEmptyLineUnchanged)
+{
+    WriteFile(dir / "empty", "");
+    ASSERT_EQ(Open({"empty"}), 0);
+    EXPECT_EQ(Lines(), (Lines_t{""}));
+    EXPECT_FALSE(CurrentBuffer.Modified);
+    EXPECT_FALSE(CurrentBuffer.NewFile);
+}
+
+TEST_F(Loader, ANameThatDoesNotExistIsANewFile)
+{
+    ASSERT_EQ(Open({"fresh.txt"}), 0);
+    EXPECT_TRUE(CurrentBuffer.NewFile);
+    EXPECT_EQ(CurrentBuffer.FileAttributes, 0);
+    EXPECT_EQ(Lines(), (Lines_t{""}));
+    EXPECT_EQ(StatusText(), "Editing new file: " + dir / "fresh.txt");
+    EXPECT_TRUE(KeepMessage);
+    // The probe that proved the name can be made left nothing behind.
+    EXPECT_EQ(ReadFile(dir / "fresh.txt"), "<missing>");
+}
+
+TEST_F(Loader, AReadOnlyFileSaysSo)
+{
+    WriteFile(dir / "locked", "x\n");
+    chmod((dir / "locked").c_str(), 0444);
+    ASSERT_EQ(Open({"locked"}), 0);
+    EXPECT_EQ(CurrentBuffer.FileAttributes & ReadOnlyAttribute, ReadOnlyAttribute);
+    EXPECT_EQ(StatusText(), "File is READONLY");
+}
+
+TEST_F(Loader, NamesThatCannotBeOpenedShowOpenErrorAndTheRestGoOn)
+{
+    mkfifo((dir / "pipe").c_str(), 0644);
+    mkdir((dir / "sub").c_str(), 0755);
+    WriteFile(dir / "last.txt", "ok\n");
+    // A FIFO is never opened for reading, so nothing waits on a writer.
+    ASSERT_EQ(Open({"pipe", "sub", "nodir/x.txt", "*.none", "last.txt"}), 0);
+    EXPECT_EQ(backend.boxes, (Lines_t{"Open error.", "Open error.", "Open error.", "Open error."}));
+    EXPECT_EQ(FileNames(), (Lines_t{dir / "last.txt"}));
+    EXPECT_EQ(Lines(), (Lines_t{"ok"}));
+}
+
+TEST_F(Loader, NothingOpenedGivesMinusOne)
+{
+    mkdir((dir / "sub").c_str(), 0755);
+    EXPECT_EQ(Open({"sub"}), LoadNothingOpened);
+    EXPECT_EQ(Open({}), LoadNothingOpened);
+    EXPECT_EQ(FileCount, 0);
+}
+
+TEST_F(Loader, APatternLoadsEveryMatchInNameOrder)
+{
+    for (const char* name : {"b.c", "a.c", "c.h", ".hidden.c"})
+        WriteFile(dir / name, name);
+    mkdir((dir / "d.c").c_str(), 0755);
+    ASSERT_EQ(Open({"*.c"}), 0);
+    EXPECT_EQ(FileNames(), (Lines_t{dir / "a.c", dir / "b.c"}));
+    EXPECT_EQ(Lines(), (Lines_t{"a.c"}));
+
+    Settings.LoadAllMatchesCmdLine = 0;
+    backend.boxes.clear();
+    Open({"*.h"});
+    EXPECT_EQ(backend.boxes, (Lines_t{"Open error."}));
+}
+
+TEST_F(Loader, DefaultExtensionsAreTriedInOrder)
+{
+    WriteFile(dir / "main.h", "header\n");
+    WriteFile(dir / "main.doc", "doc\n");
+    std::memcpy(Settings.DefaultExtensions[0], ".c", 3);
+    std::memcpy(Settings.DefaultExtensions[1], ".doc", 5);
+    std::memcpy(Settings.DefaultExtensions[2], ".h", 3);
+    ASSERT_EQ(Open({"main"}), 0);
+    EXPECT_EQ(std::string(CurrentBuffer.FileName), dir / "main.doc");
+}
+
+TEST_F(Loader, OptionsGoToALineAndReadTheScrapMacro)
+{
+    std::string text;
+    for (int i = 1; i <= 50; ++i)
+        text += "line " + std::to_string(i) + "\n";
+    WriteFile(dir / "long.txt", text);
+    WriteFile(dir / "scrap", std::string(600, 'm'));
+    ASSERT_EQ(Open({"-N20", "-Escrap", "long.txt"}), 0);
+    EXPECT_EQ(CurrentBuffer.currentLineNumber, 20);
+    EXPECT_EQ(ScrapMacroImageLength, ScrapMacroImageSize);
+    EXPECT_EQ(std::string(LastFileNames), "long.txt");
+
+    Open({"-N99999999999", "long.txt"});
+    EXPECT_EQ(CurrentBuffer.currentLineNumber, 50);
+}
+
+TEST_F(Loader, ThePromptSplitsAtBlanksAndKnowsItsOptions)
+{
+    WriteFile(dir / "a.txt", "1\n2\n3\n");
+    WriteFile(dir / "-q", "q\n");
+    char answer[] = "  -n3 a.txt\t-q ";
+    ASSERT_EQ(OpenFileList(answer), 0);
+    EXPECT_EQ(CurrentBuffer.currentLineNumber, 3);
+    EXPECT_EQ(FileCount, 2);
+    EXPECT_EQ(std::string(LastFileNames), "");
+}
+
+TEST_F(Loader, AFileGoneBeforeItsTurnIsQuit)
+{
+    WriteFile(dir / "a.txt", "a\n");
+    WriteFile(dir / "b.txt", "b\n");
+    ASSERT_EQ(Open({"a.txt", "b.txt"}), 0);
+    unlink((dir / "b.txt").c_str());
+    ASSERT_NE(FindBuffer((dir / "b.txt").c_str()), 0u);
+    EXPECT_EQ(PrepareCurrentFile(), LoadCannotOpen);
+    EXPECT_EQ(backend.boxes, (Lines_t{"Open error."}));
+    EXPECT_EQ(FileNames(), (Lines_t{dir / "a.txt"}));
+}
+
+TEST_F(Loader, LongLinesAreSplitWithOneBox)
+{
+    WriteFile(dir / "wide", std::string(1300, 'z') + "\n" + std::string(513, 'y'));
+    ASSERT_EQ(Open({"wide"}), 0);
+    EXPECT_EQ(Lines(), (Lines_t{std::string(512, 'z'), std::string(512, 'z'), std::string(276, 'z'),
+                                std::string(512, 'y'), "y"}));
+    EXPECT_EQ(backend.boxes, (Lines_t{"Long lines split"}));
+}
+
+TEST_F(Loader, ACrLfPairAcrossTwoChunksIsOneLineEnd)
+{
+    ASSERT_NE(MakeBuffer(FileKind, (dir / "chunks").c_str()), 0u);
+    CurrentBuffer.Loaded = 1;
+    // The chunk the reader will take, worked out as it does.
+    const size_t chunk = ReadChunkParagraphs(PoolTotalFree(), PoolLargestFree()) * 16;
+    const std::string last = "yyyyyyyyy\r"; // its CR is the chunk's last byte
+    const size_t body = chunk - last.size();
+    std::string bytes = body % 2 ? "\n" : "";
+    while (bytes.size() < body)
+        bytes += "x\n";
+    bytes += last + "\nz";
+    ASSERT_EQ(bytes[chunk - 1], '\r');
+    ASSERT_EQ(bytes[chunk], '\n');
+    WriteFile(dir / "chunks", bytes);
+    EXPECT_EQ(ReadTextFile((dir / "chunks").c_str()), 0);
+    const Lines_t lines = Lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[lines.size() - 2], "yyyyyyyyy");
+    EXPECT_EQ(lines.back(), "z");
+    EXPECT_EQ(LastReadLineEnds, LfLineEnds);
+}
+
+TEST_F(Loader, WithoutMemoryTheFileIsPartlyLoadedAndKeptFromSaving)
+{
+    std::string text;
+    for (int i = 0; i < 2000; ++i)
+        text += "a line of text that takes some room in the pool\n";
+    WriteFile(dir / "big", text);
+    Start(96 * 1024);
+    ASSERT_EQ(Open({"big"}), LoadOutOfMemory);
+    EXPECT_TRUE(CurrentBuffer.PartialLoad);
+    EXPECT_GT(CurrentBuffer.lineCount, 0);
+    EXPECT_LT(CurrentBuffer.lineCount, 2000);
+    ASSERT_FALSE(backend.boxes.empty());
+    EXPECT_EQ(backend.boxes.back(), "Entire file NOT loaded");
+}
