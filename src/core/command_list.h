@@ -111,8 +111,8 @@
     X( 98, SendFormfeed, NotBuilt) \
     X( 99, SetPrintLeftMargin, NotBuilt) \
     X(100, SetPrintPageLength, NotBuilt) \
-    X(101, SetPtabWidth, NotBuilt) \
-    X(102, SetCtabWidth, NotBuilt) \
+    X(101, SetPtabWidth, SetPtabWidth) \
+    X(102, SetCtabWidth, SetCtabWidth) \
     X(103, BackTab, BackTab) \
     X(104, Tab, Tab) \
     X(105, ToggleTabsOut, ToggleTabsOut) \
@@ -133,14 +133,14 @@
     X(120, MainMenu, NotBuilt) \
     X(121, MatchBracket, NotBuilt) \
     X(122, Help, NotBuilt) \
-    X(123, SetRightMargin, NotBuilt) \
+    X(123, SetRightMargin, SetRightMargin) \
     X(124, DosShell, NotBuilt) \
     X(125, UndoCursorline, UndoCursorline) \
     X(126, ReformatParagraph, ReformatParagraph) \
     X(127, Prefix, DoNothing) \
     X(128, NoCommand, DoNothing) \
     X(129, UserScreen, NotBuilt) \
-    X(130, InsertFileName, NotBuilt) \
+    X(130, InsertFileName, InsertFileName) \
     X(131, InsertDate, InsertDate) \
     X(132, InsertTime, InsertTime) \
     X(133, ExecuteScrap, NotBuilt) \

@@ -43,6 +43,7 @@ int16_t DelToEol();
 int16_t CopyCharAbove();
 int16_t InsertDate();
 int16_t InsertTime();
+int16_t InsertFileName();
 
 // Lines.
 int16_t Return();
@@ -62,6 +63,9 @@ int16_t Tab();
 int16_t BackTab();
 int16_t ShiftLeft();
 int16_t ShiftRight();
+int16_t SetPtabWidth();
+int16_t SetCtabWidth();
+int16_t SetRightMargin();
 int16_t ReformatParagraph();
 
 // Mode switches.

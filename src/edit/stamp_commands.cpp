@@ -1,7 +1,9 @@
-// Typing the date and the time at the cursor.
+// Typing the date, the time and the file name at the cursor.
 
+#include "core/command_reader.h"
 #include "edit/edit_commands.h"
 #include "edit/stamps.h"
+#include "text/buffer_ring.h"
 #include "text/current_line.h"
 
 #include <cstdio>
@@ -48,4 +50,11 @@ int16_t InsertTime()
     std::snprintf(text, sizeof text, "%02u:%02u:%02u ", unsigned(now.hour), unsigned(now.minute),
                   unsigned(now.second));
     return InsertText(text);
+}
+
+int16_t InsertFileName()
+{
+    // Typed through the reader, so matching and wrap apply as to any key.
+    StuffText(CurrentBuffer.FileName, int(std::strlen(CurrentBuffer.FileName)));
+    return 1;
 }
