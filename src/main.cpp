@@ -7,6 +7,7 @@
 #include "platform/headless_backend.h"
 #include "platform/key_script.h"
 #include "platform/screen_dump.h"
+#include "platform/terminal_backend.h"
 
 #include <cstdio>
 #include <fstream>
@@ -59,12 +60,18 @@ int main(int argc, char** argv)
     std::vector<KeyCode> keys;
     if (!options.keysPath.empty() && !LoadKeyScript(options.keysPath, keys))
         return 2;
-    if (!options.headless) {
-        std::fputs("tavlo: no terminal backend is built yet; use --headless\n", stderr);
-        return 2;
-    }
     DumpPath = options.dumpPath;
     AttributeDumpPath = options.attributeDumpPath;
+    if (!options.headless) {
+        TerminalBackend terminal;
+        if (!terminal.Open())
+            return 2;
+        terminal.scriptKeys.assign(keys.begin(), keys.end());
+        ActiveBackend = &terminal;
+        int status = RunEditor(options.loaderTokens, 0);
+        terminal.Close();
+        return status;
+    }
     HeadlessBackend backend(options.cols, options.rows, options.dumpPath);
     backend.keys.assign(keys.begin(), keys.end());
     ActiveBackend = &backend;

@@ -39,6 +39,23 @@ public:
     // Gives the terminal to a child program and takes it back.
     virtual void SuspendForChild() = 0;
     virtual void ResumeAfterChild() = 0;
+    // Whether the key TakeKey gave last came inside a bracketed paste: its
+    // bytes are text (scan code 0), a line end is Enter.
+    virtual bool LastKeyPasted() const { return false; }
 };
 
 extern Backend* ActiveBackend;
+
+// What TakeKey gives when the display changed its size while the editor
+// waited: (00h, 00h), which no key sends and the key map leaves unbound, so
+// the reader passes it by and the loop turns.
+constexpr KeyCode NoKey = 0;
+
+// Set by a backend when the display changed its size (the grid already has
+// the new size); the editor takes it up as a changed geometry and clears it.
+extern bool DisplaySizeChanged;
+
+// Run when the editor is ended by SIGTERM or SIGHUP, after the terminal is
+// given back and before the exit: keeps what the user would lose. Null when
+// there is nothing to do.
+extern void (*SaveBeforeForcedExit)();

@@ -1,0 +1,61 @@
+#include "platform/terminal_modes.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+bool Has(const std::string& bytes, const std::string& part)
+{
+    return bytes.find(part) != std::string::npos;
+}
+
+// Each mode the editor switches on, with what switches it off again.
+struct ModePair {
+    const char* on;
+    const char* off;
+};
+const ModePair Modes[] = {
+    {"\x1b[?1049h", "\x1b[?1049l"}, {"\x1b[?7l", "\x1b[?7h"},   {"\x1b[?25l", "\x1b[?25h"},
+    {"\x1b[?2004h", "\x1b[?2004l"}, {"\x1b=", "\x1b>"},         {"\x1b[?1036s", "\x1b[?1036r"},
+    {"\x1b[>1u", "\x1b[<u"},        {"\x1b[>4;2m", "\x1b[>4m"},
+};
+
+TEST(TerminalModes, LeavingUndoesEveryModeEntered)
+{
+    for (bool console : {false, true})
+        for (bool enhanced : {false, true}) {
+            TerminalKind kind = DetectTerminalKind(console ? "linux" : "xterm", enhanced);
+            std::string enter = EnterModesBytes(kind);
+            std::string leave = LeaveModesBytes(kind);
+            for (const ModePair& m : Modes)
+                EXPECT_EQ(Has(enter, m.on), Has(leave, m.off))
+                    << console << enhanced << " " << (m.on + 1);
+            // The alternate screen is left last, after the kitty flags of
+            // that screen are popped.
+            EXPECT_EQ(leave.rfind("\x1b[?1049l") + 8, leave.size());
+        }
+}
+
+TEST(TerminalModes, KeyboardProtocolsOnlyWhereTheyCanWork)
+{
+    std::string xterm = EnterModesBytes(DetectTerminalKind("xterm-256color", true));
+    EXPECT_TRUE(Has(xterm, "\x1b[>1u"));
+    EXPECT_TRUE(Has(xterm, "\x1b[>4;2m"));
+    EXPECT_FALSE(Has(EnterModesBytes(DetectTerminalKind("xterm", false)), "\x1b[>"));
+    // The console prints what it does not know, and its keypad mode hides F2-F4.
+    std::string console = EnterModesBytes(DetectTerminalKind("linux", true));
+    EXPECT_FALSE(Has(console, "\x1b[>"));
+    EXPECT_FALSE(Has(console, "\x1b="));
+    EXPECT_TRUE(Has(LeaveModesBytes(DetectTerminalKind("linux", false)), "\x1b[?0c"));
+}
+
+TEST(TerminalModes, DumbOrMissingTermIsNoTerminal)
+{
+    EXPECT_FALSE(UsableTerminal(0, 1, "dumb"));
+    EXPECT_FALSE(UsableTerminal(0, 1, nullptr));
+    EXPECT_FALSE(UsableTerminal(0, 1, ""));
+    EXPECT_EQ(ResizeRequestBytes(50, 80), "\x1b[8;50;80t");
+}
+
+} // namespace
