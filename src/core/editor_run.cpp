@@ -13,6 +13,7 @@
 #include "core/settings.h"
 #include "edit/editing.h"
 #include "files/dos_files.h"
+#include "files/loader.h"
 #include "files/safe_replace.h"
 #include "macro/macro_state.h"
 #include "platform/backend.h"
@@ -96,11 +97,11 @@ void InitEditorState()
     InitStatusFields();
     InitWindows();
     InitEditing();
+    InitLoader();
 }
 
 bool StartUp(const std::vector<StartToken>& loaderTokens, size_t poolCapacity)
 {
-    (void)loaderTokens;
     InitEditorState();
 
     // Steps 1 and 2: Ctrl-Break only raises Interrupted from now on.
@@ -140,7 +141,8 @@ bool StartUp(const std::vector<StartToken>& loaderTokens, size_t poolCapacity)
     StatusDirty = true;
     TextDirty = true;
     // Step 14.
-    CreateWindow(1, 1, TextArea.Width(), TextArea.Height());
+    if (CreateWindow(1, 1, TextArea.Width(), TextArea.Height()))
+        LoadCommandLine(loaderTokens);
     // Step 15.
     SetCursorShape(1);
     return true;
