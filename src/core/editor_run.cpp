@@ -145,6 +145,11 @@ bool StartUp(const std::vector<StartToken>& loaderTokens, size_t poolCapacity)
         LoadCommandLine(loaderTokens);
     // Step 15.
     SetCursorShape(1);
+    // Step 16: an -E macro plays before the first key is read.
+    if (ScrapMacroImageLength > 0) {
+        CurrentEvent.command = CommandId::ExecuteScrap;
+        EventPending = true;
+    }
     return true;
 }
 
