@@ -14,6 +14,7 @@
 #include "edit/editing.h"
 #include "files/dos_files.h"
 #include "files/loader.h"
+#include "files/pick_file.h"
 #include "files/safe_replace.h"
 #include "macro/macro_state.h"
 #include "platform/backend.h"
@@ -21,6 +22,7 @@
 #include "platform/signals.h"
 #include "screen/messages.h"
 #include "screen/popups.h"
+#include "screen/questions.h"
 #include "screen/refresh.h"
 #include "screen/screen_frame.h"
 #include "screen/start_screen.h"
@@ -94,6 +96,8 @@ void InitEditorState()
     InitRefresh();
     InitMessages();
     InitPopups();
+    InitQuestions();
+    InitPickFile();
     InitStatusFields();
     InitWindows();
     InitEditing();
