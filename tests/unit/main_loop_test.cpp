@@ -1,3 +1,4 @@
+#include "core/command_table.h"
 #include "core/editor_run.h"
 #include "core/events.h"
 #include "core/main_loop.h"
@@ -5,6 +6,7 @@
 #include "core/settings.h"
 #include "macro/macro_state.h"
 #include "platform/headless_backend.h"
+#include "screen/refresh.h"
 #include "text/buffer_ring.h"
 #include "text/line_pool.h"
 
@@ -22,9 +24,11 @@ std::map<CommandId, int> Calls;
 int FailOnCall;
 int InterruptOnCall;
 uint16_t RepeatAnswer;
+std::vector<bool> UpdatesOffWhenRead; // ScreenUpdatesOff as each read found it
 
 CommandId ScriptedReader(int)
 {
+    UpdatesOffWhenRead.push_back(ScreenUpdatesOff);
     CurrentEvent.command = Script.at(ScriptPos++);
     return CurrentEvent.command;
 }
@@ -42,6 +46,8 @@ int16_t CountingHandler(CommandId id)
     case CommandId::QuitFile:
         FileCount = 0;
         return 1;
+    case CommandId::ScreenUpdatesOffCmd:
+        return RunCommand(id);
     default:
         return 0;
     }
@@ -63,6 +69,7 @@ struct MainLoop : ::testing::Test {
         RunHandler = CountingHandler;
         Script.clear();
         ScriptPos = 0;
+        UpdatesOffWhenRead.clear();
         Calls.clear();
         FailOnCall = 0;
         InterruptOnCall = 0;
@@ -213,6 +220,22 @@ TEST_F(MainLoop, LoopRunsUntilNoFileIsLeft)
     EXPECT_EQ(ScriptPos, 3u);
     EXPECT_EQ(Calls[CommandId::CursorRight], 2);
     EXPECT_EQ(Calls[CommandId::Load], 0);
+}
+
+TEST_F(MainLoop, ScreenUpdatesComeBackOnlyWhenNoMacroPlays)
+{
+    Script = {CommandId::ScreenUpdatesOffCmd, CommandId::CursorRight, CommandId::QuitFile};
+    RunMainLoop();
+    EXPECT_EQ(UpdatesOffWhenRead, (std::vector<bool>{false, false, false}));
+
+    Script = {CommandId::ScreenUpdatesOffCmd, CommandId::CursorRight, CommandId::QuitFile};
+    ScriptPos = 0;
+    UpdatesOffWhenRead.clear();
+    FileCount = 1;
+    MacroPlaying = true;
+    RunMainLoop();
+    EXPECT_EQ(UpdatesOffWhenRead, (std::vector<bool>{false, true, true}));
+    MacroPlaying = false;
 }
 
 TEST_F(MainLoop, WithoutAFileTheLoopAsksForOneAndEndsWhenNoneIsGiven)
