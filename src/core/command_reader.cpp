@@ -4,6 +4,7 @@
 #include "core/key_reader.h"
 #include "core/key_tables.h"
 #include "macro/macro_state.h"
+#include "platform/backend.h"
 #include "screen/messages.h"
 #include "screen/status_line.h"
 
@@ -27,6 +28,13 @@ void StuffText(const char* text, int length)
     std::memcpy(StuffedChars, text, size_t(StuffedCount));
     StuffedPos = 0;
 }
+
+namespace {
+
+// What a line end in a paste arrives as: Enter.
+constexpr KeyCode PastedLineEnd = 0x1C0D;
+
+} // namespace
 
 KeyIndex ReadKeyCommand(int mode)
 {
@@ -53,6 +61,15 @@ KeyIndex ReadKeyCommand(int mode)
             if (fixed.key == MakeKeyCode(ch, scan))
                 command = fixed.command;
     }
+    // Pasted text is typed as it stands: every byte a character, whatever
+    // the key map says, and a line end a plain Return; a prompt or a
+    // question takes no line end from a paste.
+    bool pasted = ActiveBackend != nullptr && ActiveBackend->LastKeyPasted();
+    if (pasted && MakeKeyCode(ch, scan) == PastedLineEnd)
+        command = mode == CommandMode ? CommandId::Return : CommandId::NoCommand;
+    else if (pasted)
+        command = CommandId::InsertChar;
+    CurrentEvent.pasted = pasted;
     CurrentEvent.ch = ch;
     CurrentEvent.scan = scan;
     CurrentEvent.keyIndex = index;
@@ -85,6 +102,7 @@ CommandId GetCommand(int mode)
         } else {
             // Queued characters are neither recorded nor expanded.
             if (StuffedPos < StuffedCount) {
+                CurrentEvent.pasted = false;
                 CurrentEvent.ch = uint8_t(StuffedChars[StuffedPos++]);
                 if (StuffedPos >= StuffedCount)
                     StuffedCount = 0;

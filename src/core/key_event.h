@@ -23,4 +23,5 @@ struct KeyEvent {
     uint8_t scan = 0;                          // scan code
     CommandId command = CommandId::NoCommand;  // what the key (or macro byte) means
     KeyIndex keyIndex = 0;                     // the key's number in the key map
+    bool pasted = false;  // typed by a bracketed paste: text as it stands, never re-formatted
 };

@@ -3,6 +3,7 @@
 #include "core/command_reader.h"
 #include "core/command_table.h"
 #include "core/events.h"
+#include "core/settings.h"
 #include "edit/cursor.h"
 #include "macro/macro_state.h"
 #include "screen/messages.h"
@@ -14,6 +15,8 @@
 #include "text/buffer_ring.h"
 #include "text/window_ring.h"
 
+#include <utility>
+
 CommandId (*ReadNextCommand)(int mode) = GetCommand;
 int16_t (*RunHandler)(CommandId id) = RunCommand;
 
@@ -22,6 +25,29 @@ void InitMainLoop()
     ReadNextCommand = GetCommand;
     RunHandler = RunCommand;
 }
+
+namespace {
+
+// A pasted key is text as it stands: it runs with AutoIndent, WordWrap,
+// EnterMatching and C-mode indenting off, so a paste is never re-indented,
+// wrapped or completed.
+int16_t RunHandlerOf(const KeyEvent& event, CommandId id)
+{
+    if (!event.pasted)
+        return RunHandler(id);
+    uint8_t autoIndent = std::exchange(Settings.AutoIndent, 0);
+    uint8_t wordWrap = std::exchange(Settings.WordWrap, 0);
+    uint8_t enterMatching = std::exchange(Settings.EnterMatching, 0);
+    uint8_t cMode = std::exchange(CurrentBuffer.CMode, 0);
+    int16_t result = RunHandler(id);
+    Settings.AutoIndent = autoIndent;
+    Settings.WordWrap = wordWrap;
+    Settings.EnterMatching = enterMatching;
+    CurrentBuffer.CMode = cMode;
+    return result;
+}
+
+} // namespace
 
 void RunDispatchedCommand()
 {
@@ -35,7 +61,7 @@ void RunDispatchedCommand()
     // Steps 10 and 11: RepeatCmd has set RepeatCount and DispatchCommand, so
     // its own success starts the repetition; a failure ends it at once.
     for (;;) {
-        LastResult = RunHandler(DispatchCommand);
+        LastResult = RunHandlerOf(CurrentEvent, DispatchCommand);
         if (LastResult == 0)
             break;
         uint16_t remaining = RepeatCount--;
