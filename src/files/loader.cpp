@@ -8,8 +8,10 @@
 #include "files/file_commands.h"
 #include "files/line_splitter.h"
 #include "files/path_utils.h"
+#include "files/rescue.h"
 #include "files/text_reader.h"
 #include "files/text_utils.h"
+#include "platform/backend.h"
 #include "screen/messages.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
@@ -30,6 +32,7 @@ void InitLoader()
     ScrapMacroImageLength = 0;
     InitTextReader();
     ReadUnloadedFile = [] { PrepareCurrentFile(); };
+    SaveBeforeForcedExit = RescueModifiedBuffers;
 }
 
 namespace {

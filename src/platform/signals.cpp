@@ -7,6 +7,10 @@
 namespace {
 
 struct sigaction UserInterruptAction;
+// A write past the file-size limit or into a closed pipe must fail with an
+// error the writer reports ("Disk full.", "Write error."), not end the editor.
+constexpr int IgnoredWriteSignals[] = {SIGXFSZ, SIGPIPE};
+struct sigaction UserWriteSignalActions[2];
 bool Installed = false;
 
 void OnInterrupt(int)
@@ -25,11 +29,19 @@ void InstallSignals()
     // in the middle of a read or a write.
     action.sa_flags = SA_RESTART;
     Installed = sigaction(SIGINT, &action, &UserInterruptAction) == 0;
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    for (int i = 0; i < 2; ++i)
+        sigaction(IgnoredWriteSignals[i], &ignore, &UserWriteSignalActions[i]);
 }
 
 void RestoreSignals()
 {
-    if (Installed)
+    if (Installed) {
         sigaction(SIGINT, &UserInterruptAction, nullptr);
+        for (int i = 0; i < 2; ++i)
+            sigaction(IgnoredWriteSignals[i], &UserWriteSignalActions[i], nullptr);
+    }
     Installed = false;
 }

@@ -5,7 +5,9 @@
 // goes on, so it never ends the editor.
 #pragma once
 
-// Installs the SIGINT handler, keeping the one found for RestoreSignals.
+// Installs the SIGINT handler and ignores SIGXFSZ and SIGPIPE, keeping the
+// actions found for RestoreSignals. A child program must not inherit the
+// ignored signals: they are put back (or reset in the child) before exec.
 void InstallSignals();
-// Puts back the handler found at InstallSignals.
+// Puts back the actions found at InstallSignals.
 void RestoreSignals();

@@ -1,0 +1,83 @@
+#include "files/rescue.h"
+
+#include "files/dos_files.h"
+#include "files/output_buffer.h"
+#include "files/safe_replace.h"
+#include "text/buffer_ring.h"
+#include "text/current_line.h"
+#include "text/line_node.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The output buffer of a rescue: outside the pool, which may be full.
+uint8_t RescueOutput[65536];
+
+// Writes the buffer's lines into an open file; with `dirtyLine` the
+// CurrentLine stands for the cursor line (or follows the last line when the
+// cursor is past the end).
+bool WriteBufferText(int handle, const FileBuffer& buffer, bool dirtyLine)
+{
+    OutputBuffer out{handle, RescueOutput, sizeof RescueOutput, 0, OutputOk};
+    const char* lineEnd = LineEndText(buffer.CrLfLineEnds);
+    int32_t line = 1;
+    for (PoolAddr node = Node(buffer.endMarker)->next; node != buffer.endMarker;
+         node = Node(node)->next, ++line) {
+        if (dirtyLine && line == buffer.currentLineNumber)
+            AddOutput(out, CurrentLine.text, size_t(CurrentLine.length), lineEnd);
+        else
+            AddOutput(out, NodeText(node), size_t(NodeLength(node)), lineEnd);
+    }
+    if (dirtyLine && buffer.currentLineNumber > buffer.lineCount)
+        AddOutput(out, CurrentLine.text, size_t(CurrentLine.length), lineEnd);
+    return FlushOutput(out) && DosFlush(handle) == 0;
+}
+
+// One try under `name`; the path written is left in `path`.
+bool RescueAs(const char* name, const FileBuffer& buffer, bool dirtyLine, char (&path)[PATH_MAX])
+{
+    int handle = -1;
+    if (CreateRescueFile(name, path, sizeof path, handle) != 0)
+        return false;
+    const bool written = WriteBufferText(handle, buffer, dirtyLine);
+    if (DosClose(handle) == 0 && written)
+        return true;
+    DosDelete(path);
+    return false;
+}
+
+void RescueBuffer(const FileBuffer& buffer, bool dirtyLine)
+{
+    char path[PATH_MAX];
+    bool kept = RescueAs(buffer.FileName, buffer, dirtyLine, path);
+    if (!kept) {
+        const char* slash = std::strrchr(buffer.FileName, '/');
+        char inHome[PATH_MAX];
+        const int length = std::snprintf(inHome, sizeof inHome, "%s/%s", HomeDirectory(),
+                                         slash ? slash + 1 : buffer.FileName);
+        kept = length > 0 && size_t(length) < sizeof inHome &&
+               RescueAs(inHome, buffer, dirtyLine, path);
+    }
+    if (kept)
+        std::fprintf(stderr, "tavlo: unsaved text of %s kept in %s\n", buffer.FileName, path);
+    else
+        std::fprintf(stderr, "tavlo: unsaved text of %s could not be kept\n", buffer.FileName);
+}
+
+} // namespace
+
+void RescueModifiedBuffers()
+{
+    if (CurrentBufferRecord == NullAddr)
+        return;
+    PoolAddr record = CurrentBufferRecord;
+    do {
+        const FileBuffer& buffer = BufferAt(record);
+        const bool dirtyLine = record == CurrentBufferRecord && LineDirty;
+        if (buffer.kind == FileKind && (buffer.Modified || dirtyLine))
+            RescueBuffer(buffer, dirtyLine);
+        record = buffer.next;
+    } while (record != CurrentBufferRecord);
+}

@@ -1,0 +1,24 @@
+# Ended from outside, the editor gives the terminal back and keeps the
+# unsaved text in a new ".save" file beside the original.
+
+rescue_on_signal() {
+    local sig=$1 shell_pid editor_pid
+    # A server still going down from the case before can refuse the first start.
+    open_shell || { sleep 0.3; open_shell; } || return 1
+    printf 'old text\n' >"$work/notes.txt"
+    rm -f "$work/notes.txt.save" "$work/err"
+    type_line "stty -g >before; $bin notes.txt 2>err; echo exit=\$?; stty -g >after"
+    wait_for 'old text' || return 1
+    keys -l "NEW "
+    wait_for 'NEW old text' || return 1
+    shell_pid=$(flag pane_pid)
+    editor_pid=$(pgrep -P "$shell_pid" -x tavlo | head -n 1)
+    [ -n "$editor_pid" ] || return 1
+    kill -"$sig" "$editor_pid"
+    wait_exit && [ "$(exit_status)" = 1 ] && terminal_restored &&
+        [ "$(cat "$work/notes.txt")" = "old text" ] &&
+        [ "$(cat "$work/notes.txt.save")" = "NEW old text" ] &&
+        grep -q "notes.txt.save" "$work/err"
+}
+check "SIGHUP: terminal back, text kept in .save, status 1" rescue_on_signal HUP
+check "SIGTERM: terminal back, text kept in .save, status 1" rescue_on_signal TERM
