@@ -68,12 +68,12 @@ int main(int argc, char** argv)
             return 2;
         terminal.scriptKeys.assign(keys.begin(), keys.end());
         ActiveBackend = &terminal;
-        int status = RunEditor(options.loaderTokens, 0);
+        int status = RunEditor(options.loaderTokens, options.poolBytes);
         terminal.Close();
         return status;
     }
     HeadlessBackend backend(options.cols, options.rows, options.dumpPath);
     backend.keys.assign(keys.begin(), keys.end());
     ActiveBackend = &backend;
-    return RunEditor(options.loaderTokens, 0);
+    return RunEditor(options.loaderTokens, options.poolBytes);
 }

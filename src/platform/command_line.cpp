@@ -14,6 +14,7 @@ const char UsageText[] =
     "  --keys FILE        take keys from this key script first\n"
     "  --headless         no terminal: an in-memory screen, keys only from --keys\n"
     "  --size COLSxROWS   the headless screen's size (default 80x25)\n"
+    "  --pool-kb N        a line pool of N kilobytes (default: the memory available)\n"
     "  --dump FILE        write the last screen to FILE as text at exit\n"
     "  --dump-attributes FILE  with --dump, also the colours: two hex digits a cell\n"
     "  --help             show this text\n"
@@ -43,6 +44,22 @@ bool ParseSize(std::string_view text, int& cols, int& rows)
     };
     return number(text.substr(0, x), MinScreenCols, MaxScreenCols, cols) &&
            number(text.substr(x + 1), MinScreenRows, MaxScreenRows, rows);
+}
+
+bool ParsePoolKb(std::string_view text, size_t& bytes)
+{
+    if (text.empty() || text.size() > 8)
+        return false;
+    size_t kb = 0;
+    for (char c : text) {
+        if (!std::isdigit(uint8_t(c)))
+            return false;
+        kb = kb * 10 + size_t(c - '0');
+    }
+    if (kb < MinPoolKb || kb > MaxPoolKb)
+        return false;
+    bytes = kb * 1024;
+    return true;
 }
 
 bool IsLoaderOption(std::string_view word)
@@ -88,8 +105,8 @@ bool ParseCommandLine(int argc, const char* const* argv, StartOptions& options, 
             value = word.substr(eq + 1);
             inlineValue = true;
         }
-        bool takesValue =
-            name == "--keys" || name == "--dump" || name == "--size" || name == "--dump-attributes";
+        bool takesValue = name == "--keys" || name == "--dump" || name == "--size" ||
+                          name == "--dump-attributes" || name == "--pool-kb";
         bool known = takesValue || name == "--headless" || name == "--help" || name == "--version";
         if (!known) {
             error = "unknown option " + std::string(name);
@@ -122,6 +139,12 @@ bool ParseCommandLine(int argc, const char* const* argv, StartOptions& options, 
             options.dumpPath = value;
         } else if (name == "--dump-attributes") {
             options.attributeDumpPath = value;
+        } else if (name == "--pool-kb") {
+            if (!ParsePoolKb(value, options.poolBytes)) {
+                error = "bad --pool-kb " + std::string(value) + ": give kilobytes, " +
+                        std::to_string(MinPoolKb) + "-" + std::to_string(MaxPoolKb);
+                return false;
+            }
         } else if (!ParseSize(value, options.cols, options.rows)) {
             error = "bad --size " + std::string(value) + ": give COLSxROWS, columns " +
                     std::to_string(MinScreenCols) + "-" + std::to_string(MaxScreenCols) +

@@ -8,6 +8,7 @@
 // names are handed on, in their order, to the loader.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,8 @@ struct StartOptions {
     std::string attributeDumpPath; // --dump-attributes; empty when not given
     bool headless = false;
     bool sizeGiven = false;
-    int cols = 80; // --size, for the headless screen
+    size_t poolBytes = 0; // --pool-kb, in bytes; 0: the memory available
+    int cols = 80;        // --size, for the headless screen
     int rows = 25;
     bool help = false;
     bool version = false;
@@ -38,6 +40,11 @@ constexpr int MinScreenCols = 20;
 constexpr int MaxScreenCols = 1000;
 constexpr int MinScreenRows = 5;
 constexpr int MaxScreenRows = 1000;
+
+// The limits of --pool-kb: the editor needs a few buffers to start; pool
+// addresses reach 32 GB.
+constexpr size_t MinPoolKb = 64;
+constexpr size_t MaxPoolKb = size_t(32) << 20;
 
 // Reads argv[1..argc-1]. On a bad option or a missing value returns false
 // with a one-line `error` ("unknown option --frobnicate").

@@ -19,6 +19,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Every case gets a line pool of this size, so the free memory its status
+// line shows is the same on every machine: 200.5 MB, which the status line
+// shows as "200M" until half a megabyte is used, however the start-up's own
+// allocations change. A case's `args` may give another size.
+constexpr const char* CasePoolKb = "205312";
+
 // A case that has not ended by then is taken to hang.
 constexpr auto CaseTimeLimit = std::chrono::seconds(20);
 
@@ -177,9 +183,10 @@ CaseResult RunCase(const fs::path& editor, const fs::path& caseDir)
     }
 
     bool wantAttrs = expectedScreen && !expectedScreen->legend.empty();
-    std::vector<std::string> argv = {
-        fs::absolute(editor).string(),           "--headless", "--keys",
-        fs::absolute(caseDir / "keys").string(), "--dump",     (dir / "screen.dump").string()};
+    std::vector<std::string> argv = {fs::absolute(editor).string(), "--headless", "--pool-kb",
+                                     CasePoolKb};
+    argv.insert(argv.end(), {"--keys", fs::absolute(caseDir / "keys").string()});
+    argv.insert(argv.end(), {"--dump", (dir / "screen.dump").string()});
     if (wantAttrs) {
         argv.push_back("--dump-attributes");
         argv.push_back((dir / "screen.attrs").string());

@@ -17,8 +17,8 @@ TEST(CommandLine, OptionsAndLoaderWordsInOrder)
     StartOptions options;
     std::string error;
     ASSERT_TRUE(Parse({"-N40", "a.txt", "--headless", "--size", "100x30", "--keys=k", "-lmac",
-                       "--dump", "out", "--dump-attributes", "colours", "--", "-Nfile",
-                       "--help"},
+                       "--dump", "out", "--dump-attributes", "colours", "--pool-kb", "2048", "--",
+                       "-Nfile", "--help"},
                       options, error))
         << error;
     EXPECT_TRUE(options.headless);
@@ -28,6 +28,7 @@ TEST(CommandLine, OptionsAndLoaderWordsInOrder)
     EXPECT_EQ(options.keysPath, "k");
     EXPECT_EQ(options.dumpPath, "out");
     EXPECT_EQ(options.attributeDumpPath, "colours");
+    EXPECT_EQ(options.poolBytes, 2048u * 1024u);
     EXPECT_FALSE(options.help);
     ASSERT_EQ(options.loaderTokens.size(), 5u);
     const std::pair<const char*, bool> expected[] = {
@@ -70,6 +71,8 @@ TEST(CommandLine, BadWordsGiveOneLineMessages)
         {{"--size", "80x25x"}, "bad --size 80x25x: give COLSxROWS, columns 20-1000, rows 5-1000"},
         {{"--size", "99999999999x25"},
          "bad --size 99999999999x25: give COLSxROWS, columns 20-1000, rows 5-1000"},
+        {{"--pool-kb", "63"}, "bad --pool-kb 63: give kilobytes, 64-33554432"},
+        {{"--pool-kb", "1M"}, "bad --pool-kb 1M: give kilobytes, 64-33554432"},
     };
     for (const BadCase& c : cases) {
         StartOptions options;
