@@ -64,12 +64,11 @@ void SplitBlockMarks(int col)
 // The marks below the cursor line move up one line as JoinLine takes the
 // next line's text; on the joined line a character block's columns shift by
 // the text they now follow.
-void JoinBlockMarks(int joinedLength)
+void JoinBlockMarks(int32_t line, int joinedLength)
 {
     if (BlockBufferId != CurrentBuffer.id) {
         return;
     }
-    int32_t line = CurrentBuffer.currentLineNumber;
     if (BlockBeginLine > line) {
         if (--BlockBeginLine == line && IsCharKind(BlockKind)) {
             BlockBeginCol += joinedLength;
@@ -117,14 +116,16 @@ int16_t Return()
         if (indent > CurrentBuffer.cursorCol) {
             SetColumn(indent);
         }
-        SplitLine();
+        if (!SplitLine()) {
+            return 0;
+        }
         if (StepDown() && IsOn(Settings.AutoIndent)) {
             SetColumn(1);
             InsCharRepeat(indent - 1, ' ');
         }
     } else {
-        if (!StepDown()) {
-            AddLine();
+        if (!StepDown() && !AddLine()) {
+            return 0;
         }
         if (IsOn(Settings.AutoIndent) && FirstNonBlank() != 0) {
             indent = FirstNonBlank();
@@ -153,19 +154,24 @@ int16_t SplitLine()
 
 int16_t JoinLine()
 {
-    if (CurrentLine.length >= MaxLineLength ||
-        CurrentBuffer.currentLineNumber >= CurrentBuffer.lineCount) {
+    int32_t line = CurrentBuffer.currentLineNumber;
+    if (CurrentLine.length >= MaxLineLength || line >= CurrentBuffer.lineCount) {
         return 0;
     }
     ColumnSnapshot column = SaveColumn();
     uint8_t strip = Settings.StripTrailingSpaces;
     PadToCursor();
-    int room = MaxLineLength - CurrentLine.length;
-    JoinBlockMarks(CurrentLine.length);
+    int joinedLength = CurrentLine.length;
+    int room = MaxLineLength - joinedLength;
 
     // The padding up to the cursor is part of the joined text.
     Settings.StripTrailingSpaces = 0;
-    MoveDown();
+    if (!MoveDown()) {
+        Settings.StripTrailingSpaces = strip;
+        RestoreColumn(column);
+        return 0;
+    }
+    JoinBlockMarks(line, joinedLength);
     int taken = std::min(room, CurrentLine.length);
     uint8_t moved[MaxLineLength];
     std::memcpy(moved, CurrentLine.text, size_t(taken));
@@ -178,7 +184,13 @@ int16_t JoinLine()
     }
     BlockFollowsEdits = true;
 
-    MoveUp();
+    if (!MoveUp()) {
+        // The shortened next line could not be stored: its text goes back.
+        SetColumn(1);
+        InsChars(moved, taken);
+        Settings.StripTrailingSpaces = strip;
+        return 0;
+    }
     std::memcpy(CurrentLine.text + CurrentLine.length, moved, size_t(taken));
     CurrentLine.length += taken;
     if (taken > 0) {

@@ -85,7 +85,10 @@ WrapResult WrapLine()
         }
     }
     SetColumn(breakCol);
-    SplitLine();
+    if (!SplitLine()) {
+        SetColumn(start);
+        return NothingToWrap;
+    }
     if (!StepDown()) {
         return SplitNoLineBelow;
     }
