@@ -84,6 +84,11 @@ int16_t Backspace()
             return 0;
         }
         EndLine();
+        // The join goes where the line ends as the user sees it: blanks that
+        // the commit would strip do not stay between the two texts.
+        if (IsOn(Settings.StripTrailingSpaces)) {
+            DeleteChars(CurrentLine.length - CurrentBuffer.cursorCol + 1);
+        }
         return JoinLine();
     }
     if (!EnsureLine()) {

@@ -89,6 +89,18 @@ TEST_F(CharEditTest, BackspaceInColumn1JoinsWithTheEndOfTheLineAbove)
     EXPECT_EQ(Backspace(), 0);
 }
 
+TEST_F(CharEditTest, BackspaceJoinsWhereEndLineFindsTheEnd)
+{
+    Open({"ab  ", "cd", "ef  ", "gh"});
+    At(2, 1, 2);
+    Backspace();
+    EXPECT_EQ(Line(), "abcd");
+    Settings.StripTrailingSpaces = 0;
+    At(3, 1, 2);
+    Backspace();
+    EXPECT_EQ(Line(), "ef  gh");
+}
+
 TEST_F(CharEditTest, BackspaceDeletesOrBlanksByMode)
 {
     Open({"abc"});
