@@ -223,3 +223,15 @@ TEST_F(Loader, WithoutMemoryTheFileIsPartlyLoadedAndKeptFromSaving)
     ASSERT_FALSE(backend.boxes.empty());
     EXPECT_EQ(backend.boxes.back(), "Entire file NOT loaded");
 }
+
+TEST_F(Loader, AReadErrorKeepsTheFileFromBeingSavedOverTheWholeOne)
+{
+    // Reading the process's own memory from address 0 fails with EIO: a
+    // regular file whose read breaks off.
+    struct stat info;
+    if (stat("/proc/self/mem", &info) != 0 || !S_ISREG(info.st_mode))
+        GTEST_SKIP() << "no /proc/self/mem";
+    EXPECT_EQ(Open({"/proc/self/mem"}), EIO);
+    EXPECT_EQ(backend.boxes, (Lines_t{"Read error."}));
+    EXPECT_TRUE(CurrentBuffer.PartialLoad);
+}
