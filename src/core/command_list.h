@@ -22,7 +22,7 @@
     X(  9, EndWindow, EndWindow) \
     X( 10, GotoBlockEnd, NotBuilt) \
     X( 11, GotoBlockBegin, NotBuilt) \
-    X( 12, GotoLineNumber, NotBuilt) \
+    X( 12, GotoLineNumber, GotoLineNumber) \
     X( 13, HalfPageDown, HalfPageDown) \
     X( 14, HalfPageUp, HalfPageUp) \
     X( 15, LineDown, LineDown) \
@@ -76,24 +76,24 @@
     X( 63, StoreToBuffer, NotBuilt) \
     X( 64, UnmarkBlock, NotBuilt) \
     X( 65, Reserved65, DoNothing) \
-    X( 66, ChangeName, NotBuilt) \
-    X( 67, Load, NotBuilt) \
-    X( 68, CloseFile, NotBuilt) \
-    X( 69, FileClose, NotBuilt) \
-    X( 70, CloseAndLoad, NotBuilt) \
-    X( 71, Exit, NotBuilt) \
-    X( 72, GlobalFile, NotBuilt) \
-    X( 73, QuitAll, NotBuilt) \
-    X( 74, GlobalSave, NotBuilt) \
-    X( 75, EraseDiskFile, NotBuilt) \
-    X( 76, NextFile, NotBuilt) \
-    X( 77, QuitFile, NotBuilt) \
-    X( 78, PrevFile, NotBuilt) \
+    X( 66, ChangeName, ChangeName) \
+    X( 67, Load, Load) \
+    X( 68, CloseFile, CloseFile) \
+    X( 69, FileClose, FileClose) \
+    X( 70, CloseAndLoad, CloseAndLoad) \
+    X( 71, Exit, Exit) \
+    X( 72, GlobalFile, GlobalFile) \
+    X( 73, QuitAll, QuitAll) \
+    X( 74, GlobalSave, GlobalSave) \
+    X( 75, EraseDiskFile, EraseDiskFile) \
+    X( 76, NextFile, NextFile) \
+    X( 77, QuitFile, QuitFile) \
+    X( 78, PrevFile, PrevFile) \
     X( 79, QuitNow, QuitNow) \
-    X( 80, ReadFile, NotBuilt) \
+    X( 80, ReadFile, ReadFile) \
     X( 81, Reserved81, DoNothing) \
     X( 82, SaveFile, SaveFile) \
-    X( 83, WriteBlock, NotBuilt) \
+    X( 83, WriteBlock, WriteBlock) \
     X( 84, CloseWindow, NotBuilt) \
     X( 85, ResizeA, NotBuilt) \
     X( 86, SplitWindow, NotBuilt) \
@@ -139,15 +139,15 @@
     X(126, ReformatParagraph, ReformatParagraph) \
     X(127, Prefix, DoNothing) \
     X(128, NoCommand, DoNothing) \
-    X(129, UserScreen, NotBuilt) \
+    X(129, UserScreen, UserScreenCommand) \
     X(130, InsertFileName, InsertFileName) \
     X(131, InsertDate, InsertDate) \
     X(132, InsertTime, InsertTime) \
     X(133, ExecuteScrap, NotBuilt) \
     X(134, ToggleSmartTabs, ToggleSmartTabs) \
     X(135, ToggleLineMode, NotBuilt) \
-    X(136, LineMode4350, NotBuilt) \
-    X(137, LineMode25, NotBuilt) \
+    X(136, LineMode4350, LineMode4350Command) \
+    X(137, LineMode25, LineMode25Command) \
     X(138, MarkCharacter, NotBuilt) \
     X(139, MarkColumn, NotBuilt) \
     X(140, CopyOver, NotBuilt) \
@@ -162,7 +162,7 @@
     X(149, WordSetFileName, WordSetFileName) \
     X(150, WordSetNormal, WordSetNormal) \
     X(151, Sort, NotBuilt) \
-    X(152, GotoColumn, NotBuilt) \
+    X(152, GotoColumn, GotoColumn) \
     X(153, Resize, NotBuilt) \
     X(154, CenterLine, CenterLine) \
     X(155, FillBlock, NotBuilt) \
@@ -176,7 +176,7 @@
     X(163, Reserved163, DoNothing) \
     X(164, Reserved164, DoNothing) \
     X(165, Reserved165, DoNothing) \
-    X(166, FileList, NotBuilt) \
+    X(166, FileList, FileList) \
     X(167, GotoFirstNonBlank, GotoFirstNonBlank) \
     X(168, InsertOn, InsertOn) \
     X(169, AutoIndentOn, AutoIndentOn) \

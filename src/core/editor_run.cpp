@@ -13,6 +13,7 @@
 #include "core/settings.h"
 #include "edit/editing.h"
 #include "files/dos_files.h"
+#include "files/file_commands.h"
 #include "files/loader.h"
 #include "files/pick_file.h"
 #include "files/safe_replace.h"
@@ -98,6 +99,7 @@ void InitEditorState()
     InitPopups();
     InitQuestions();
     InitPickFile();
+    InitFileCommands();
     InitStatusFields();
     InitWindows();
     InitEditing();

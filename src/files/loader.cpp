@@ -8,6 +8,7 @@
 #include "files/file_commands.h"
 #include "files/line_splitter.h"
 #include "files/path_utils.h"
+#include "files/pick_file.h"
 #include "files/rescue.h"
 #include "files/text_reader.h"
 #include "files/text_utils.h"
@@ -155,10 +156,17 @@ bool OpenName(const char* typed, ListState& list)
         IsOn(list.source == LoadSource::CommandLine ? Settings.LoadAllMatchesCmdLine
                                                     : Settings.LoadAllMatchesPrompt);
     if (pattern && !(HasWildcard(typed) && loadAll)) {
-        // A directory, no name at all, or a pattern to choose from: the
-        // directory pick list is not part of this editor yet.
-        ShowErrorBox("Open error.");
-        return true;
+        // A directory, no name at all, or a pattern to choose from: exactly
+        // the file chosen from the directory pick list, or none.
+        char chosen[PATH_MAX];
+        uint16_t attributes = 0;
+        if (!PickFile(resolved.spec, chosen))
+            return true;
+        if (DosGetAttributes(chosen, attributes) != 0) {
+            ShowErrorBox("Open error.");
+            return true;
+        }
+        return AddFileBuffer(chosen, attributes, false, list);
     }
 
     bool added = false;

@@ -7,6 +7,7 @@
 PickListBox YesNoCancelBox;
 PickListBox ChooseBox;
 PickListBox BoxStyleBox;
+PickListBox LoadedFilesBox;
 
 namespace {
 
@@ -60,6 +61,17 @@ void InitQuestions()
                               .lastCommand = CommandId::NoCommand,
                               .selected = 1,
                               .wrap = true};
+    LoadedFilesBox = PickListBox{.title = "File List",
+                                 .left = 10,
+                                 .top = 1,
+                                 .width = 0,
+                                 .items = "",
+                                 .count = 0,
+                                 .itemLength = 0,
+                                 .hotkeys = nullptr,
+                                 .lastCommand = CommandId::NoCommand,
+                                 .selected = 1,
+                                 .wrap = false};
 }
 
 int YesNoCancel(const char* question)

@@ -97,9 +97,10 @@ TEST_F(Loader, NamesThatCannotBeOpenedShowOpenErrorAndTheRestGoOn)
     mkfifo((dir / "pipe").c_str(), 0644);
     mkdir((dir / "sub").c_str(), 0755);
     WriteFile(dir / "last.txt", "ok\n");
-    // A FIFO is never opened for reading, so nothing waits on a writer.
+    // A FIFO is never opened for reading, so nothing waits on a writer. The
+    // directory's pick list is left with Esc: no file, and no error either.
     ASSERT_EQ(Open({"pipe", "sub", "nodir/x.txt", "*.none", "last.txt"}), 0);
-    EXPECT_EQ(backend.boxes, (Lines_t{"Open error.", "Open error.", "Open error.", "Open error."}));
+    EXPECT_EQ(backend.boxes, (Lines_t{"Open error.", "Open error.", "Open error."}));
     EXPECT_EQ(FileNames(), (Lines_t{dir / "last.txt"}));
     EXPECT_EQ(Lines(), (Lines_t{"ok"}));
 }
@@ -123,8 +124,9 @@ TEST_F(Loader, APatternLoadsEveryMatchInNameOrder)
 
     Settings.LoadAllMatchesCmdLine = 0;
     backend.boxes.clear();
-    Open({"*.h"});
-    EXPECT_EQ(backend.boxes, (Lines_t{"Open error."}));
+    // The pick list instead, left with Esc.
+    EXPECT_EQ(Open({"*.h"}), LoadNothingOpened);
+    EXPECT_TRUE(backend.boxes.empty());
 }
 
 TEST_F(Loader, DefaultExtensionsAreTriedInOrder)

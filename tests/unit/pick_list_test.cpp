@@ -15,6 +15,15 @@ const std::string TwentyItems = [] {
     return items;
 }();
 
+// A frame row: a corner, `count` edge characters, a corner.
+std::string FrameRow(char first, char edge, int count, char last)
+{
+    std::string row(1, first);
+    row.append(size_t(count), edge);
+    row.push_back(last);
+    return row;
+}
+
 class PickListTest : public ScreenFixture {
   protected:
     void SetUp() override
@@ -79,7 +88,7 @@ TEST_F(PickListTest, YesNoCancelBoxIsBesideTheCursorWithTheQuestionCentred)
     backend.watchedRow = top + 4;
     Keys("<Esc>");
     YesNoCancel("Lose changes?");
-    EXPECT_EQ(backend.seen.back().substr(9, 18), "\xD4" + std::string(16, '\xCD') + "\xBE");
+    EXPECT_EQ(backend.seen.back().substr(9, 18), FrameRow('\xD4', '\xCD', 16, '\xBE'));
 }
 
 TEST_F(PickListTest, BoxMovesLeftAtTheRightEdgeAndIsCutAtTheBottomRow)
@@ -93,11 +102,11 @@ TEST_F(PickListTest, BoxMovesLeftAtTheRightEdgeAndIsCutAtTheBottomRow)
     // right edge is the output window's.
     int left = OutputWindow.right - 10;
     EXPECT_EQ(backend.seen.back().substr(size_t(left - 1), 11),
-              "\xC2" + std::string(9, '\xC4') + "\xC2");
+              FrameRow('\xC2', '\xC4', 9, '\xC2'));
     backend.watchedRow = ScreenRowsInUse;
     Run(box, "<Esc>");
     EXPECT_EQ(backend.seen.back().substr(size_t(left - 1), 11),
-              "\xC0" + std::string(9, '\xC4') + "\xD9");
+              FrameRow('\xC0', '\xC4', 9, '\xD9'));
     backend.watchedRow = ScreenRowsInUse - 1;
     Run(box, "<Esc>");
     EXPECT_EQ(SeenInside(left, 9), " item07  "); // rows 5..11 hold seven items

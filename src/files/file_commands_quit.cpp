@@ -1,0 +1,121 @@
+// Quitting files: one at a time with a question when it is changed, and all
+// of them at once for the commands that end the editor.
+#include "core/loop_state.h"
+#include "files/file_commands.h"
+#include "files/file_writer.h"
+#include "files/loader.h"
+#include "screen/questions.h"
+#include "screen/refresh.h"
+#include "text/buffer_ring.h"
+#include "text/current_line.h"
+
+namespace {
+
+// The question is asked about the file as the screen now shows it.
+int AskAboutCurrentFile(const char* question)
+{
+    RefreshWindow();
+    return YesNoCancel(question);
+}
+
+constexpr int Yes = 1;
+constexpr int No = 2;
+
+// Command 72's action for one file.
+int16_t SaveIfChangedAndQuit()
+{
+    CommitLine();
+    if (CurrentBuffer.Modified && !SaveCurrentFile())
+        return 0;
+    return QuitNow();
+}
+
+} // namespace
+
+int16_t QuitFile()
+{
+    CommitLine();
+    if (!CurrentBuffer.Modified)
+        return QuitNow();
+    return AskAboutCurrentFile("Lose changes?") == Yes ? QuitNow() : 0;
+}
+
+int16_t CloseFile()
+{
+    CommitLine();
+    if (!CurrentBuffer.Modified)
+        return QuitNow();
+    switch (AskAboutCurrentFile("Save changes?")) {
+    case Yes:
+        return SaveCurrentFile() ? QuitNow() : 0;
+    case No:
+        return QuitNow();
+    default:
+        return 0;
+    }
+}
+
+int16_t FileClose()
+{
+    return SaveCurrentFile() ? QuitNow() : 0;
+}
+
+int16_t CloseAndLoad()
+{
+    return CloseFile() ? Load() : 0;
+}
+
+int16_t ForEachFile(CommandId command)
+{
+    CommitLine();
+    // Nothing to ask about: the editor ends without taking the files down
+    // one by one.
+    if (command != CommandId::GlobalFile && !AnyFileModified()) {
+        FileCount = 0;
+        BackToStartScreen = false;
+        return 1;
+    }
+    AllFilesRunning = true;
+    while (FileCount > 0) {
+        int16_t done = command == CommandId::Exit      ? CloseFile()
+                       : command == CommandId::QuitAll ? QuitFile()
+                                                       : SaveIfChangedAndQuit();
+        if (done == 0) {
+            AllFilesRunning = false;
+            return 0;
+        }
+    }
+    AllFilesRunning = false;
+    return 1;
+}
+
+int16_t Exit()
+{
+    return ForEachFile(CommandId::Exit);
+}
+
+int16_t GlobalFile()
+{
+    return ForEachFile(CommandId::GlobalFile);
+}
+
+int16_t QuitAll()
+{
+    return ForEachFile(CommandId::QuitAll);
+}
+
+int16_t GlobalSave()
+{
+    const uint32_t first = CurrentBuffer.id;
+    CommitLine();
+    AllFilesRunning = true;
+    do {
+        if (CurrentBuffer.Modified && !SaveCurrentFile()) {
+            AllFilesRunning = false;
+            return 0;
+        }
+        StepFile(false);
+    } while (CurrentBuffer.id != first);
+    AllFilesRunning = false;
+    return 1;
+}
