@@ -5,7 +5,9 @@
 #include "core/events.h"
 #include "core/settings.h"
 #include "edit/cursor.h"
+#include "files/file_commands.h"
 #include "macro/macro_state.h"
+#include "platform/backend.h"
 #include "screen/messages.h"
 #include "screen/refresh.h"
 #include "screen/screen_frame.h"
@@ -27,6 +29,12 @@ void InitMainLoop()
 }
 
 namespace {
+
+// The action of taking up a new terminal size: nothing to do but redraw.
+int16_t KeepScreen()
+{
+    return 1;
+}
 
 // A pasted key is text as it stands: it runs with AutoIndent, WordWrap,
 // EnterMatching and C-mode indenting off, so a paste is never re-indented,
@@ -123,6 +131,12 @@ void RunMainLoop()
                 RedrawAllWindows();
             // Step 7.
             rememberedFileCount = FileCount;
+            // A terminal that changed its size while the editor waited: as
+            // after a size change outside the editor.
+            if (DisplaySizeChanged) {
+                DisplaySizeChanged = false;
+                RunOutsideEditor(KeepScreen);
+            }
             // Step 8.
             RefreshWindow();
             DispatchCommand = ReadNextCommand(0);
