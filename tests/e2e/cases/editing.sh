@@ -1,25 +1,5 @@
 # The editor on a file: its first screen, glyphs and colours, keys.
 
-# notes.txt: 100 numbered lines; line 5 holds the bytes 01h and DBh.
-make_notes() {
-    local i
-    for i in $(seq 100); do
-        if [ "$i" = 5 ]; then printf 'smile \001 block \333\n'; else echo "line $i"; fi
-    done >"$work/notes.txt"
-}
-
-# Starts the editor on notes.txt and waits for its first screen.
-edit_notes() {
-    make_notes
-    open_shell "$@" || return 1
-    type_line "echo BEFORE"
-    run_editor notes.txt
-    wait_for 'L 1 .*notes\.txt'
-}
-
-status_line() { screen | sed -n '$p'; }
-wait_status() { wait_for "^.(.*[^a-z])?$1" && status_line | grep -qE -- "$1"; }
-
 first_screen() {
     edit_notes || return 1
     screen | sed -n 1p | grep -q '^┌─' && screen | sed -n 2p | grep -q '^│line 1 ' &&
