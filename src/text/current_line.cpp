@@ -124,9 +124,16 @@ bool EnsureLine()
 {
     if (!OnLineAfterEnd())
         return true;
+    // Only the line is wanted here, not an edit: when it cannot be made, the
+    // CurrentLine stays as clean as it was, so no later commit makes a line
+    // nobody typed.
+    const bool wasDirty = LineDirty;
     LineDirty = true;
     TextDirty = true;
-    return CommitLine();
+    if (CommitLine())
+        return true;
+    LineDirty = wasDirty;
+    return false;
 }
 
 // ---- moving the cursor line ---------------------------------------------------------

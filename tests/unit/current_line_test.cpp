@@ -151,6 +151,23 @@ TEST_F(CurrentLineTest, EnsureLineCreatesTheLineAfterTheEnd)
     EXPECT_EQ(Lines(), std::vector<std::string>{"hi"});
 }
 
+TEST_F(CurrentLineTest, EnsureLineThatFailsLeavesNoLineToBeMadeLater)
+{
+    Start(16 * 1024);
+    MakeFile("/t/a.txt", {"a"});
+    ASSERT_TRUE(DeleteCurrentLine());
+    LoadLine();
+    auto taken = FillPool();
+    EXPECT_FALSE(EnsureLine());
+    EXPECT_EQ(OutOfMemoryReports, 1);
+    EXPECT_FALSE(LineDirty) << "nothing was typed on the line after the end";
+
+    for (const auto& [block, size] : taken)
+        PoolFree(block, size);
+    ASSERT_TRUE(CommitLine());
+    EXPECT_EQ(CurrentBuffer.lineCount, 0) << "a later commit makes no empty line";
+}
+
 TEST_F(CurrentLineTest, DeletedPiecesBecomeOneFragmentEntry)
 {
     MakeFile("/t/a.txt", {"hello world"});
