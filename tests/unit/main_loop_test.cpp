@@ -7,6 +7,7 @@
 #include "macro/macro_state.h"
 #include "platform/headless_backend.h"
 #include "screen/refresh.h"
+#include "screen/video.h"
 #include "text/buffer_ring.h"
 #include "text/line_pool.h"
 
@@ -23,6 +24,7 @@ size_t ScriptPos;
 std::map<CommandId, int> Calls;
 int FailOnCall;
 int InterruptOnCall;
+bool QuitGoesBack; // quitting the last file returns to the start screen
 uint16_t RepeatAnswer;
 std::vector<bool> UpdatesOffWhenRead; // ScreenUpdatesOff as each read found it
 
@@ -45,6 +47,7 @@ int16_t CountingHandler(CommandId id)
         return call == FailOnCall ? 0 : 1;
     case CommandId::QuitFile:
         FileCount = 0;
+        BackToStartScreen = QuitGoesBack;
         return 1;
     case CommandId::ScreenUpdatesOffCmd:
         return RunCommand(id);
@@ -73,6 +76,7 @@ struct MainLoop : ::testing::Test {
         Calls.clear();
         FailOnCall = 0;
         InterruptOnCall = 0;
+        QuitGoesBack = false;
         FileCount = 1;
     }
     void TearDown() override
@@ -236,6 +240,19 @@ TEST_F(MainLoop, ScreenUpdatesComeBackOnlyWhenNoMacroPlays)
     RunMainLoop();
     EXPECT_EQ(UpdatesOffWhenRead, (std::vector<bool>{false, true, true}));
     MacroPlaying = false;
+}
+
+TEST_F(MainLoop, QuittingTheLastFileBackToTheStartScreenAsksForAFileAgain)
+{
+    const ScreenRect textArea = TextArea;
+    QuitGoesBack = true;
+    Script = {CommandId::CursorRight, CommandId::QuitFile};
+    RunMainLoop();
+    EXPECT_EQ(ScriptPos, 2u);
+    EXPECT_EQ(Calls[CommandId::Load], 1) << "the start screen asks for a file";
+    EXPECT_FALSE(BackToStartScreen);
+    EXPECT_EQ(TextArea.top, textArea.top);
+    EXPECT_EQ(TextArea.bottom, textArea.bottom) << "the status row is taken over once only";
 }
 
 TEST_F(MainLoop, WithoutAFileTheLoopAsksForOneAndEndsWhenNoneIsGiven)
