@@ -1,0 +1,250 @@
+#include "edit/cursor.h"
+#include "file_commands_fixture.h"
+#include "files/dos_files.h"
+
+#include <filesystem>
+#include <sys/stat.h>
+
+using text_test::Lines;
+
+namespace {
+
+class DiskCommands : public FileCommandFixture {
+  protected:
+    void SetUp() override
+    {
+        FileCommandFixture::SetUp();
+        WriteFile(dir / "a.txt", "abcdef\n");
+        WriteFile(dir / "xy.txt", "X\nY\n");
+        ASSERT_EQ(Open({"a.txt"}), 0);
+        LastFileNames[0] = '\0';
+    }
+};
+
+TEST_F(DiskCommands, ReadInsertsAtTheCursorAndMarksWhatCameIn)
+{
+    struct Case {
+        int column;
+        Texts lines;
+        int beginCol; // of the block on line 1, after the join
+    };
+    const Case cases[] = {
+        {4, {"abcX", "Y", "def"}, 4},
+        {1, {"X", "Y", "abcdef"}, 1}, // column 1: the file goes above the line
+    };
+    for (const Case& c : cases) {
+        WriteFile(dir / "a.txt", "abcdef\n");
+        ASSERT_EQ(Run(CommandId::QuitNow), 1);
+        ASSERT_EQ(Open({"a.txt"}), 0);
+        SetColumn(c.column);
+        EXPECT_EQ(Run(CommandId::ReadFile, "xy.txt<Enter>"), 1);
+        EXPECT_EQ(Lines(), c.lines) << c.column;
+        EXPECT_TRUE(BlockHere());
+        EXPECT_EQ(BlockKind, InclusiveCharBlock);
+        EXPECT_EQ(BlockBeginLine, 1);
+        EXPECT_EQ(BlockBeginCol, c.beginCol);
+        EXPECT_EQ(BlockEndLine, 2);
+        EXPECT_EQ(BlockEndCol, BlockEndOfLine);
+        EXPECT_EQ(CurrentBuffer.currentLineNumber, 1);
+        EXPECT_TRUE(CurrentBuffer.Modified);
+        EXPECT_EQ(backend.escapesAfterScript, 0);
+    }
+}
+
+TEST_F(DiskCommands, ReadOfAMissingFileAsksAgain)
+{
+    EXPECT_EQ(Run(CommandId::ReadFile, "nope.txt<Enter><Esc>xy.txt<Enter>"), 1);
+    EXPECT_EQ(backend.boxes, (Texts{"File not found."}));
+    EXPECT_EQ(Lines(), (Texts{"X", "Y", "abcdef"}));
+    EXPECT_EQ(Run(CommandId::ReadFile, "<Esc>"), 0);
+}
+
+TEST_F(DiskCommands, WriteToAnExistingFileOverlaysOrAppends)
+{
+    struct Case {
+        const char* choice;
+        std::string before;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"o", "old\n", "abcdef\n"},
+        {"a", "old\n", "old\nabcdef\n"},
+        {"a", "old\n\x1A",
+         "old\n\x1A"
+         "abcdef\n"},                           // after its last byte, whatever it is
+        {"<Enter>", "old\n", "old\nabcdef\n"},  // the list opens on the last choice
+        {"<Down><Enter>", "old\n", "abcdef\n"}, // and wraps round to Overlay
+    };
+    for (const Case& c : cases) {
+        WriteFile(dir / "t.txt", c.before);
+        EXPECT_EQ(Run(CommandId::WriteBlock, std::string("t.txt<Enter>") + c.choice), 1);
+        EXPECT_EQ(ReadFile(dir / "t.txt"), c.after) << c.choice;
+        EXPECT_EQ(backend.escapesAfterScript, 0);
+    }
+    // A new name is simply created; Esc at the choice asks for another name.
+    EXPECT_EQ(Run(CommandId::WriteBlock, "t.txt<Enter><Esc><Ctrl-Y>new.txt<Enter>"), 1);
+    EXPECT_EQ(ReadFile(dir / "new.txt"), "abcdef\n");
+    EXPECT_EQ(Run(CommandId::WriteBlock, "<Esc>"), 0);
+}
+
+TEST_F(DiskCommands, FailedWriteAsksAgainAndTheNextAnswerGetsItsOwnChoice)
+{
+    WriteFile(dir / "u.txt", "keep\n");
+    // /dev/full takes no byte: the append fails; u.txt is then overlaid.
+    EXPECT_EQ(Run(CommandId::WriteBlock, "/dev/full<Enter>a<Esc><Ctrl-Y>u.txt<Enter>o"), 1);
+    EXPECT_EQ(backend.boxes.size(), 1u);
+    EXPECT_EQ(ReadFile(dir / "u.txt"), "abcdef\n");
+    EXPECT_EQ(backend.escapesAfterScript, 0);
+}
+
+TEST_F(DiskCommands, FailedOverlayLeavesTheOldFileWhole)
+{
+    // A writable file in a directory where no temporary file can be made:
+    // writing it in place would work, and would truncate it first.
+    std::filesystem::create_directory(dir / "locked");
+    WriteFile(dir / "locked/t.txt", "old text\n");
+    chmod((dir / "locked/t.txt").c_str(), 0666);
+    chmod((dir / "locked").c_str(), 0555);
+    chmod(dir.path().c_str(), 0755);
+    {
+        OrdinaryUser user;
+        EXPECT_EQ(Run(CommandId::WriteBlock, "locked/t.txt<Enter>o<Esc><Esc>"), 0);
+    }
+    EXPECT_EQ(backend.boxes, (Texts{"Open error."}));
+    EXPECT_EQ(ReadFile(dir / "locked/t.txt"), "old text\n");
+}
+
+TEST_F(DiskCommands, EraseThenSaveWritesTheFileAgain)
+{
+    EXPECT_EQ(Run(CommandId::EraseDiskFile), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "a.txt"));
+    EXPECT_TRUE(CurrentBuffer.Modified);
+    EXPECT_EQ(FileCount, 1);
+    EXPECT_EQ(Run(CommandId::SaveFile), 1);
+    EXPECT_EQ(ReadFile(dir / "a.txt"), "abcdef\n");
+    EXPECT_FALSE(CurrentBuffer.Modified);
+}
+
+TEST_F(DiskCommands, EraseIsRefusedWithoutAWord)
+{
+    EXPECT_EQ(Run(CommandId::EraseDiskFile), 1);
+    EXPECT_EQ(Run(CommandId::EraseDiskFile), 0); // nothing left to erase
+    CurrentBuffer.Modified = 0;
+
+    // Write-protected, and in a directory this user may not change.
+    WriteFile(dir / "a.txt", "abcdef\n");
+    chmod((dir / "a.txt").c_str(), 0444);
+    EXPECT_EQ(Run(CommandId::EraseDiskFile), 0);
+    chmod((dir / "a.txt").c_str(), 0666);
+    chmod(dir.path().c_str(), 0555);
+    {
+        OrdinaryUser user;
+        EXPECT_EQ(Run(CommandId::EraseDiskFile), 0);
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir / "a.txt"));
+    EXPECT_FALSE(CurrentBuffer.Modified);
+    EXPECT_TRUE(backend.boxes.empty());
+}
+
+TEST_F(DiskCommands, ChangeNameToAnotherBuffersNameIsRefused)
+{
+    WriteFile(dir / "b.txt", "b\n");
+    ASSERT_EQ(Open({"b.txt"}), 0);
+    Visit("a.txt");
+    EXPECT_EQ(Run(CommandId::ChangeName, "b.txt<Enter><Esc><Esc>"), 0);
+    EXPECT_EQ(backend.boxes, (Texts{"Filename already used."}));
+    EXPECT_EQ(Current(), "a.txt");
+    EXPECT_FALSE(CurrentBuffer.Modified);
+    // Its own name counts too.
+    EXPECT_EQ(Run(CommandId::ChangeName, "a.txt<Enter><Esc><Esc>"), 0);
+    EXPECT_EQ(backend.boxes.size(), 2u);
+}
+
+TEST_F(DiskCommands, ChangeNameToAFileOnDiskAsksAndTheSaveWritesOverIt)
+{
+    WriteFile(dir / "other.c", "theirs\n");
+    Settings.MakeBackups = 1;
+    EXPECT_EQ(Run(CommandId::ChangeName, "other.c<Enter>n<Esc>"), 0); // No: asked again
+    EXPECT_EQ(Current(), "a.txt");
+    EXPECT_EQ(Run(CommandId::ChangeName, "other.c<Enter>y"), 1);
+    EXPECT_EQ(backend.seen, (Texts{"Overlay existing file?", "Overlay existing file?"}));
+    EXPECT_EQ(Current(), "other.c");
+    EXPECT_TRUE(CurrentBuffer.Modified);
+    EXPECT_EQ(ReadFile(dir / "other.c"), "theirs\n"); // the disk is not touched yet
+    EXPECT_EQ(ReadFile(dir / "a.txt"), "abcdef\n");
+    EXPECT_EQ(Run(CommandId::SaveFile), 1);
+    EXPECT_EQ(ReadFile(dir / "other.c"), "abcdef\n");
+    EXPECT_EQ(ReadFile(dir / "other.bak"), "theirs\n");
+    // The old name is free again, the undelete buffer's with it.
+    ASSERT_EQ(Open({"a.txt"}), 0);
+    EXPECT_EQ(FileCount, 2);
+}
+
+TEST_F(DiskCommands, ChangeNameToANewOrAReadOnlyName)
+{
+    WriteFile(dir / "ro.txt", "ro\n");
+    chmod((dir / "ro.txt").c_str(), 0444);
+    EXPECT_EQ(Run(CommandId::ChangeName, "ro.txt<Enter><Esc><Ctrl-Y>fresh.txt<Enter>"), 1);
+    EXPECT_EQ(backend.boxes, (Texts{"Access denied"}));
+    EXPECT_TRUE(backend.seen.empty());
+    EXPECT_EQ(Current(), "fresh.txt");
+    EXPECT_EQ(CurrentBuffer.FileAttributes, 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "fresh.txt"));
+}
+
+class GotoCommands : public FileCommandFixture {
+  protected:
+    void SetUp() override
+    {
+        FileCommandFixture::SetUp();
+        std::string text;
+        for (int n = 1; n <= 50000; ++n)
+            text += std::to_string(n) + "\n";
+        WriteFile(dir / "long.txt", text);
+        ASSERT_EQ(Open({"long.txt"}), 0);
+    }
+};
+
+TEST_F(GotoCommands, GotoLineTakesTheLineTyped)
+{
+    struct Case {
+        const char* keys;
+        int result;
+        int32_t line;
+    };
+    const Case cases[] = {
+        {"40000<Enter>", 1, 40000},
+        {"<Enter>", 0, 40000},
+        {"0<Enter>", 1, 1},
+        {"99999<Enter>", 1, 50000},
+        {"12<Enter>", 1, 12},
+        {"1234567890<Enter>", 1, 50000}, // nine digits taken, the tenth dropped
+        {"<Esc>", 0, 50000},
+        {"<Ctrl-Y><Enter>", 0, 50000},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(CommandId::GotoLineNumber, c.keys), c.result) << c.keys;
+        EXPECT_EQ(CurrentBuffer.currentLineNumber, c.line) << c.keys;
+        EXPECT_EQ(text_test::CurrentText(), std::to_string(c.line)) << c.keys;
+    }
+    EXPECT_EQ(backend.escapesAfterScript, 0);
+}
+
+TEST_F(GotoCommands, GotoColumnIsCutToTheLine)
+{
+    struct Case {
+        const char* keys;
+        int result;
+        int column;
+    };
+    const Case cases[] = {
+        {"40<Enter>", 1, 40}, {"<Enter>", 0, 40}, {"999<Enter>", 1, 512},
+        {"0<Enter>", 1, 1},   {"<Esc>", 0, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(CommandId::GotoColumn, c.keys), c.result) << c.keys;
+        EXPECT_EQ(CurrentBuffer.cursorCol, c.column) << c.keys;
+    }
+}
+
+} // namespace
