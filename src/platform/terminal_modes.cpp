@@ -72,22 +72,23 @@ std::string EnterModesBytes(const TerminalKind& kind)
 std::string LeaveModesBytes(const TerminalKind& kind)
 {
     std::string s;
-    s += "\x1b[?2026l"; // end an update a crash may have cut short
-    s += "\x1b[0m";
+    s += "\x1b[?2026l";  // end an update a crash may have cut short
     s += "\x1b[?7h";
     s += kind.linuxConsole ? "\x1b[?0c" : "\x1b[0 q";
     s += "\x1b[?25h";
     s += "\x1b[?2004l";
     if (kind.enhancedKeys) {
         s += "\x1b[>4m";
-        s += "\x1b[<u"; // before leaving the screen whose flags it pops
+        s += "\x1b[<u";  // before leaving the screen whose flags it pops
     }
     if (!kind.linuxConsole) {
         s += "\x1b[?1036r";
         s += "\x1b>";
     }
-    // A terminal without an alternate screen keeps no editor remains.
-    s += "\x1b[2J\x1b[H";
+    // The colours go back to the user's after everything a terminal might
+    // misread as SGR, and the clear uses them: a terminal without an
+    // alternate screen keeps no remains of the editor.
+    s += "\x1b[0m\x1b[2J\x1b[H";
     s += "\x1b[?1049l";
     return s;
 }

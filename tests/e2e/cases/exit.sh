@@ -19,3 +19,21 @@ stty_sane_after_exit() {
         ! grep -qE -- '-(icanon|echo|isig|icrnl|opost|ixon)( |$)' "$work/stty.txt"
 }
 check "stty -a after exit: line editing, echo and signals on" stty_sane_after_exit
+
+# SIGTSTP from outside: the terminal goes back to the shell, and fg brings
+# the editor back, redrawn.
+stop_and_continue() {
+    edit_notes || return 1
+    local editor_pid
+    editor_pid=$(pgrep -P "$(flag pane_pid)" -x tavlo | head -n 1)
+    [ -n "$editor_pid" ] && kill -TSTP "$editor_pid" || return 1
+    wait_for 'Stopped' && [ "$(flag alternate_on)" = 0 ] && [ "$(flag cursor_flag)" = 1 ] ||
+        return 1
+    # The list that started the editor went on when it stopped: fg's own
+    # status tells how the editor ended.
+    type_line "clear; fg; echo fg=\$?; stty -g >after"
+    wait_for '^│line 1 ' && [ "$(flag alternate_on)" = 1 ] || return 1
+    keys M-x
+    wait_for '^fg=0$' && terminal_restored
+}
+check "SIGTSTP: terminal back while stopped, editor redrawn after fg" stop_and_continue
