@@ -5,16 +5,17 @@
 #include "files/file_writer.h"
 #include "files/loader.h"
 #include "screen/questions.h"
-#include "screen/refresh.h"
+#include "screen/windows.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 
 namespace {
 
-// The question is asked about the file as the screen now shows it.
+// The question is asked with the file on the screen: after an earlier quit
+// of an all-files command the windows show another file than they did.
 int AskAboutCurrentFile(const char* question)
 {
-    RefreshWindow();
+    RedrawAllWindows();
     return YesNoCancel(question);
 }
 
