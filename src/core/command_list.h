@@ -98,7 +98,7 @@
     X( 85, ResizeA, NotBuilt) \
     X( 86, SplitWindow, NotBuilt) \
     X( 87, NextWindow, NotBuilt) \
-    X( 88, OneWindow, NotBuilt) \
+    X( 88, OneWindow, OneWindow) \
     X( 89, PrevWindow, NotBuilt) \
     X( 90, ResizeB, NotBuilt) \
     X( 91, ZoomWindow, NotBuilt) \

@@ -5,6 +5,7 @@
 #include "core/core_commands.h"
 #include "edit/edit_commands.h"
 #include "files/file_commands.h"
+#include "screen/screen_commands.h"
 
 // Each subsystem's handlers are declared in its *_commands.h header.
 

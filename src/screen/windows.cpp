@@ -3,9 +3,12 @@
 #include "core/redraw_flags.h"
 #include "core/settings.h"
 #include "screen/refresh.h"
+#include "screen/screen_commands.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/window_ring.h"
+
+#include <algorithm>
 
 bool Zoomed;
 ScreenRect ZoomSaved;
@@ -100,6 +103,39 @@ bool CreateWindow(int left, int top, int right, int bottom)
     ++WindowCount;
     ClampCursorRow();
     return true;
+}
+
+void FreeWindow(PoolAddr record)
+{
+    PoolFree(record, sizeof(Window));
+    --WindowCount;
+    if (WindowCount == 1) {
+        WindowWork.next = WindowWork.prev = CurrentWindow;
+        WriteBackCurrentWindow();
+    }
+}
+
+int16_t OneWindow()
+{
+    Zoomed = false;
+    if (WindowCount > 1) {
+        WriteBackCurrentWindow();
+        for (PoolAddr addr = WindowWork.next; addr != CurrentWindow;) {
+            PoolAddr next = WindowAt(addr).next;
+            FreeWindow(addr);
+            addr = next;
+        }
+    }
+    FullTextArea();
+    ClampCursorRow();
+    // Windows are as wide as the text area, which narrows only when the
+    // screen loses columns; the cursor then stays on the screen and the view
+    // scrolls instead.
+    if (CurrentBuffer.cursorScreenCol > WindowWork.width) {
+        CurrentBuffer.cursorScreenCol = std::max(WindowWork.width, 1);
+        CurrentBuffer.scrollOffset = CurrentBuffer.cursorCol - CurrentBuffer.cursorScreenCol;
+    }
+    return 1;
 }
 
 int SwitchWindow(int direction)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "screen/video.h"
+#include "text/pool_address.h"
 
 extern bool Zoomed;          // the current window fills the whole text area
 extern ScreenRect ZoomSaved; // its full rectangle (status row included) before that
@@ -27,6 +28,10 @@ int FullTextArea();
 // current one, showing the current file at the current place; it becomes
 // current. False after "Out of memory" when no record can be had.
 bool CreateWindow(int left, int top, int right, int bottom);
+
+// Gives a window's record back to the line pool; when one window remains,
+// the current one rings itself and is written back.
+void FreeWindow(PoolAddr record);
 
 // Direction 0: the next window (the one below, or the top one from the
 // bottom), 1: the previous one. Each window comes back exactly where it was.

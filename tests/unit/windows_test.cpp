@@ -1,6 +1,10 @@
+#include "core/command_table.h"
+#include "files/file_commands.h"
 #include "screen/windows.h"
 #include "screen_editor_support.h"
+#include "text/cursor_column.h"
 #include "text/line_list.h"
+#include "text/line_pool.h"
 
 #include <gtest/gtest.h>
 
@@ -176,4 +180,55 @@ TEST_F(Windows, NoRecordForANewWindowIsReported)
     EXPECT_FALSE(CreateWindow(1, 13, 78, 24));
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(WindowCount, 1);
+}
+
+TEST_F(TwoWindows, OneWindowFreesTheOthersAndTakesTheWholeTextArea)
+{
+    const size_t freeBefore = PoolTotalFree();
+    EXPECT_EQ(RunCommand(CommandId::OneWindow), 1);
+    EXPECT_EQ(WindowCount, 1);
+    EXPECT_EQ(CurrentWindow, lower);
+    EXPECT_EQ(WindowWork.next, lower);
+    EXPECT_EQ(WindowWork.prev, lower);
+    EXPECT_EQ(WindowAt(lower).next, lower);
+    EXPECT_EQ(WindowWork.top, 1);
+    EXPECT_EQ(WindowWork.statusRow, 24);
+    EXPECT_GT(PoolTotalFree() * 16, freeBefore * 16 + sizeof(Window) - 16);
+    RedrawAllWindows();
+    EXPECT_EQ(Row(13).substr(1, 7), "row 12 ");
+    EXPECT_EQ(Row(25).substr(1, 4), "L 1 ");
+}
+
+namespace {
+
+int16_t ShrinkTheScreen()
+{
+    ResizeGrid(50, 10);
+    return 1;
+}
+
+} // namespace
+
+// A terminal made smaller while the editor runs: one window in the new size,
+// its status line on the new bottom row, the cursor kept on the screen.
+TEST_F(Windows, ScreenThatShrinksGetsOneWindowOfItsNewSize)
+{
+    std::string wide;
+    while (wide.size() < 70)
+        wide += char('a' + wide.size() % 26);
+    OpenFile("/tmp/shrink.txt", {"a", "b", "c", "d", "e", "f", "g", wide});
+    MoveToLine(8);
+    CurrentBuffer.cursorRow = 8;
+    SetCursorColumn(70);
+    RefreshWindow();
+    EXPECT_EQ(RunOutsideEditor(ShrinkTheScreen), 1);
+    EXPECT_EQ(WindowWork.width, 48);
+    EXPECT_EQ(WindowWork.textRows, 8);
+    EXPECT_EQ(CurrentBuffer.cursorCol, 70);
+    EXPECT_EQ(CurrentBuffer.cursorScreenCol, 48);
+    EXPECT_EQ(CurrentBuffer.scrollOffset, 22);
+    EXPECT_EQ(Row(1), "\xDA" + std::string(48, '\xC4') + "\xBF");
+    EXPECT_EQ(Row(9), "\xB3" + wide.substr(22) + "\xB3");
+    EXPECT_EQ(Row(10).substr(0, 5), "\xC0L 8 ");
+    EXPECT_EQ(Row(10).back(), '\xD9');
 }
