@@ -129,6 +129,7 @@ int16_t ReadFile()
 
 int16_t WriteBlock()
 {
+    const bool block = BlockHere();
     ChooseBox.top = PopupTopRow(2);
     CommitLine();
     char answer[PATH_MAX];
@@ -146,7 +147,7 @@ int16_t WriteBlock()
             append = choice == ChooseAppend;
         }
         ShowStatusMessage(JoinMessage({"Writing: ", answer}));
-        if (WriteLines(answer, append))
+        if (WriteLines(answer, append, block))
             return 1;
     }
 }

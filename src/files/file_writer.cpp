@@ -11,6 +11,7 @@
 #include "text/current_line.h"
 #include "text/line_list.h"
 #include "text/line_pool.h"
+#include "text/tab_conversion.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -49,10 +50,35 @@ bool ReportFailure(const OutputBuffer& out)
     return false;
 }
 
-// Writes the lines of the current buffer into an open file and flushes them
-// to the disk. False after the failure's message.
-bool WriteRange(int handle, LineRange range)
+// The part of a line that lies inside the block, as the block commands take
+// it: the lines of a line block and the middle lines of a character block
+// whole, as stored; otherwise the block's columns of the line as it shows,
+// tabs expanded, within its text.
+struct LinePart {
+    const uint8_t* text;
+    size_t length;
+};
+LinePart BlockPartOfLine(PoolAddr node, int32_t line, uint8_t (&expanded)[MaxLineLength])
 {
+    const bool columns = BlockKind == ColumnBlock;
+    const bool first = line == BlockBeginLine;
+    const bool last = line == BlockEndLine;
+    if (BlockKind == LineBlock || (!columns && !first && !last))
+        return {NodeText(node), size_t(NodeLength(node))};
+    const int length = ExpandTabs(NodeText(node), NodeLength(node), expanded, MaxLineLength);
+    const int from = columns || first ? BlockBeginCol : 1;
+    const int to = (columns || last) && BlockEndCol - 1 <= length ? BlockEndCol - 1 : length;
+    if (to < from)
+        return {expanded, 0};
+    return {expanded + from - 1, size_t(to - from + 1)};
+}
+
+// Writes the lines of the current buffer into an open file and flushes them
+// to the disk: every line, or the block's part of its lines. False after the
+// failure's message.
+bool WriteRange(int handle, bool block)
+{
+    const LineRange range = OutputRange(block);
     // The collector is idle while a file is written: it serves when the pool
     // cannot spare a larger buffer.
     const size_t poolBytes = std::min(PoolLargestFree() * 16, MaxOutputBytes);
@@ -64,8 +90,12 @@ bool WriteRange(int handle, LineRange range)
     bool written = true;
     if (range.first <= range.last && CurrentBuffer.lineCount > 0) {
         PoolAddr node = NodeOfLine(range.first);
+        uint8_t expanded[MaxLineLength];
         for (int32_t line = range.first; line <= range.last && written; ++line) {
-            written = AddOutput(out, NodeText(node), size_t(NodeLength(node)), lineEnd);
+            LinePart part{NodeText(node), size_t(NodeLength(node))};
+            if (block)
+                part = BlockPartOfLine(node, line, expanded);
+            written = AddOutput(out, part.text, part.length, lineEnd);
             node = Node(node)->next;
         }
     }
@@ -93,9 +123,9 @@ bool CloseWritten(int handle)
     return false;
 }
 
-// Writes the whole buffer into a fresh file beside `target` and renames it
+// Writes the buffer (or its block) into a fresh file beside `target` and renames it
 // over the target, after making the backup when one is asked for.
-bool ReplaceFile(const char* target, const char* backup)
+bool ReplaceFile(const char* target, const char* backup, bool block)
 {
     char temp[PATH_MAX];
     int handle = -1;
@@ -103,7 +133,7 @@ bool ReplaceFile(const char* target, const char* backup)
         ShowErrorBox("Open error.");
         return false;
     }
-    const bool written = WriteRange(handle, OutputRange(false));
+    const bool written = WriteRange(handle, block);
     if (!CloseWritten(handle) || !written) {
         DosDelete(temp);
         return false;
@@ -122,7 +152,7 @@ bool ReplaceFile(const char* target, const char* backup)
 
 } // namespace
 
-bool WriteLines(const char* name, bool append)
+bool WriteLines(const char* name, bool append, bool block)
 {
     if (!CommitLine())
         return false;
@@ -133,14 +163,14 @@ bool WriteLines(const char* name, bool append)
             ShowErrorBox("Open error.");
             return false;
         }
-        return ReplaceFile(target, nullptr);
+        return ReplaceFile(target, nullptr, block);
     }
     int handle = -1;
     if (DosOpen(name, 'a', handle) != 0) {
         ShowErrorBox("Open error.");
         return false;
     }
-    const bool written = WriteRange(handle, OutputRange(false));
+    const bool written = WriteRange(handle, block);
     return CloseWritten(handle) && written;
 }
 
@@ -166,7 +196,7 @@ int SaveCurrentFile()
     const bool makeBackup = IsOn(Settings.MakeBackups) &&
                             DosGetAttributes(target, attributes) == 0 &&
                             ReplaceExtension(target, ".bak", backup, sizeof backup);
-    if (!ReplaceFile(target, makeBackup ? backup : nullptr))
+    if (!ReplaceFile(target, makeBackup ? backup : nullptr, false))
         return 0;
     CurrentBuffer.Modified = 0;
     CurrentBuffer.NewFile = 0;

@@ -248,3 +248,66 @@ TEST_F(GotoCommands, GotoColumnIsCutToTheLine)
 }
 
 } // namespace
+
+namespace {
+
+class WriteBlockOut : public FileCommandFixture {
+  protected:
+    void SetUp() override
+    {
+        FileCommandFixture::SetUp();
+        WriteFile(dir / "a.txt", "abcdef\nghijkl\nmnop\n");
+        ASSERT_EQ(Open({"a.txt"}), 0);
+    }
+    void Mark(uint8_t kind, int32_t beginLine, int beginCol, int32_t endLine, int endCol)
+    {
+        BlockBufferId = CurrentBuffer.id;
+        BlockKind = kind;
+        BlockBeginLine = beginLine;
+        BlockBeginCol = beginCol;
+        BlockEndLine = endLine;
+        BlockEndCol = endCol;
+    }
+};
+
+TEST_F(WriteBlockOut, OnlyTheBlocksPartOfEachLineIsWritten)
+{
+    struct Case {
+        uint8_t kind;
+        int32_t beginLine;
+        int beginCol;
+        int32_t endLine;
+        int endCol;
+        const char* written;
+    };
+    const Case cases[] = {
+        {CharBlock, 1, 3, 2, 3, "cdef\ngh\n"},
+        {InclusiveCharBlock, 2, 2, 2, BlockEndOfLine, "hijkl\n"},
+        {CharBlock, 1, 2, 3, 1, "bcdef\nghijkl\n"}, // ending in column 1: that line is left out
+        {LineBlock, 2, 1, 3, BlockEndOfLine, "ghijkl\nmnop\n"},
+        {ColumnBlock, 1, 2, 3, 4, "bc\nhi\nno\n"},
+        {ColumnBlock, 1, 5, 3, 8, "ef\nkl\n\n"}, // within each line's text
+    };
+    for (const Case& c : cases) {
+        Mark(c.kind, c.beginLine, c.beginCol, c.endLine, c.endCol);
+        std::filesystem::remove(dir / "t.txt");
+        EXPECT_EQ(Run(CommandId::WriteBlock, "t.txt<Enter>"), 1);
+        EXPECT_EQ(ReadFile(dir / "t.txt"), c.written) << int(c.kind) << " " << c.beginCol;
+    }
+    // A block of another file does not count: the whole file is written.
+    BlockBufferId = 0;
+    std::filesystem::remove(dir / "t.txt");
+    EXPECT_EQ(Run(CommandId::WriteBlock, "t.txt<Enter>"), 1);
+    EXPECT_EQ(ReadFile(dir / "t.txt"), "abcdef\nghijkl\nmnop\n");
+}
+
+TEST_F(WriteBlockOut, TheTextReadInCanBeWrittenOutAgain)
+{
+    WriteFile(dir / "xy.txt", "X\nY\n");
+    SetColumn(4);
+    ASSERT_EQ(Run(CommandId::ReadFile, "xy.txt<Enter>"), 1);
+    EXPECT_EQ(Run(CommandId::WriteBlock, "<Ctrl-Y>copy.txt<Enter>"), 1);
+    EXPECT_EQ(ReadFile(dir / "copy.txt"), "X\nY\n");
+}
+
+} // namespace

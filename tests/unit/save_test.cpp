@@ -203,11 +203,11 @@ TEST_F(Save, WriteLinesAppendsOrReplaces)
     WriteFile(dir / "file", "a\nb\n");
     ASSERT_EQ(Open({"file"}), 0);
     WriteFile(dir / "other", "start\n");
-    ASSERT_TRUE(WriteLines((dir / "other").c_str(), true));
+    ASSERT_TRUE(WriteLines((dir / "other").c_str(), true, false));
     EXPECT_EQ(ReadFile(dir / "other"), "start\na\nb\n");
-    ASSERT_TRUE(WriteLines((dir / "other").c_str(), false));
+    ASSERT_TRUE(WriteLines((dir / "other").c_str(), false, false));
     EXPECT_EQ(ReadFile(dir / "other"), "a\nb\n");
-    EXPECT_FALSE(WriteLines((dir / "absent").c_str(), true));
+    EXPECT_FALSE(WriteLines((dir / "absent").c_str(), true, false));
     EXPECT_EQ(backend.boxes, (Lines_t{"Open error."}));
 }
 
