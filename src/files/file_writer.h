@@ -15,9 +15,9 @@ LineRange OutputRange(bool block);
 
 // Writes every line of the current buffer, or with `block` the marked
 // block's part of its lines, to `name`: appended to what the file holds, or
-// as its whole new text, put in place only once it is safely on disk. Each line ends as the
-// buffer's file was read (CR LF or LF); a 0x1A follows the last one when WriteEofMark is on. False
-// after the failure's message.
+// as its whole new text, put in place only once it is safely on disk. Each
+// line ends as the buffer's file was read (CR LF or LF); a 0x1A follows the
+// last one when WriteEofMark is on. False after the failure's message.
 bool WriteLines(const char* name, bool append, bool block);
 
 // Saves the current file under its own name (through symbolic links): the

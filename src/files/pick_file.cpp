@@ -209,6 +209,7 @@ int PickFile(const char* pattern, char (&result)[PATH_MAX])
         Join(shown, next, "*");
     }
     PoolFree(area.block, area.size);
+    SetCursorShape(1);
     return picked;
 }
 
