@@ -17,8 +17,10 @@ struct StartEntry {
     std::string_view text;
 };
 
-// Laid out for the 78 x 23 text area inside the frame of an 80 x 25 screen.
+// Laid out for the 78 x 23 text area inside the frame of an 80 x 25 screen;
+// other screens get the same layout moved to the middle of their text area.
 constexpr int LayoutWidth = 78;
+constexpr int LayoutHeight = 23;
 
 constexpr StartEntry Centred(uint8_t row, std::string_view text)
 {
@@ -75,6 +77,7 @@ void DrawStartScreen()
     DrawColor = 7;
     ClearOutputWindow();
     const int width = OutputWindow.Width(), height = OutputWindow.Height();
+    const int columnShift = (width - LayoutWidth) / 2, rowShift = (height - LayoutHeight) / 2;
     char text[256];
     for (size_t at = 0; StartScreenTable[at] != 0;) {
         int column = StartScreenTable[at] ^ 0x80;
@@ -83,11 +86,14 @@ void DrawStartScreen()
         for (int i = 0; i < length; ++i)
             text[i] = char(StartScreenTable[at + 3 + size_t(i)] ^ 0x80);
         at += 3 + size_t(length);
-        // A small screen shows what fits; nothing is written over the frame.
-        int shown = std::min(length, width - column + 1);
-        if (row > height || shown <= 0)
+        // A text is shown whole or not at all: on a narrow screen it moves
+        // left to stay inside the text area, and one wider than all of it,
+        // like a row below the area, is left out.
+        row += rowShift;
+        column = std::max(1, std::min(column + columnShift, width - length + 1));
+        if (row < 1 || row > height || length > width)
             continue;
         SetWritePosition(column, row);
-        WriteText(text, shown, shown);
+        WriteText(text, length, length);
     }
 }

@@ -35,3 +35,34 @@ TEST_F(StartScreen, SmallScreenKeepsTheTextInsideTheFrame)
         EXPECT_EQ(GridCell(row - 1, 23).ch, 0xB3) << row;
     EXPECT_EQ(Row(12), "\xC0" + std::string(22, '\xC4') + "\xD9");
 }
+
+// The banner sits in the middle of any text area; on a narrow one a text
+// that does not fit whole is left out.
+TEST_F(StartScreen, BannerSitsInTheMiddleOfAnyScreen)
+{
+    struct Case {
+        int cols, rows;
+        int titleRow; // screen row of the name and version
+    } cases[] = {{80, 25, 10}, {120, 40, 17}, {40, 12, 4}};
+    const std::string title = "Tavlo " TAVLO_VERSION;
+    const std::string help = "Press F1 at any time for help.";
+    for (const Case& c : cases) {
+        Start(c.cols, c.rows);
+        FrameScreen();
+        DrawStartScreen();
+        size_t at = Row(c.titleRow).find(title);
+        ASSERT_NE(at, std::string::npos) << c.cols;
+        size_t right = size_t(c.cols) - (at + title.size());
+        EXPECT_LE(at > right ? at - right : right - at, 2u) << c.cols;
+        int helpRows = 0;
+        for (int row = 2; row < c.rows; ++row) {
+            helpRows += Row(row).find(help) != std::string::npos;
+            EXPECT_EQ(Row(row).back(), '\xB3') << c.cols << "x" << c.rows << " row " << row;
+        }
+        EXPECT_EQ(helpRows, 1) << c.cols;
+        bool whatItIs = false;
+        for (int row = 2; row < c.rows; ++row)
+            whatItIs = whatItIs || Row(row).find("A small") != std::string::npos;
+        EXPECT_EQ(whatItIs, c.cols >= 80) << c.cols;
+    }
+}
