@@ -145,7 +145,7 @@
     X(132, InsertTime, InsertTime) \
     X(133, ExecuteScrap, NotBuilt) \
     X(134, ToggleSmartTabs, ToggleSmartTabs) \
-    X(135, ToggleLineMode, NotBuilt) \
+    X(135, ToggleLineMode, ToggleLineModeCommand) \
     X(136, LineMode4350, LineMode4350Command) \
     X(137, LineMode25, LineMode25Command) \
     X(138, MarkCharacter, NotBuilt) \

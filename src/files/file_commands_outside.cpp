@@ -32,6 +32,11 @@ int16_t UserScreenCommand()
     return RunOutsideEditor(UserScreen);
 }
 
+int16_t ToggleLineModeCommand()
+{
+    return RunOutsideEditor(ToggleLineMode);
+}
+
 int16_t LineMode4350Command()
 {
     return RunOutsideEditor(LineMode4350);

@@ -74,12 +74,14 @@ int16_t ToggleLineMode()
 
 int16_t LineMode4350()
 {
+    LineModeAsked = true;
     ActiveBackend->RequestRows(TallRows);
     return 1;
 }
 
 int16_t LineMode25()
 {
+    LineModeAsked = true;
     ActiveBackend->RequestRows(NormalRows);
     return 1;
 }

@@ -9,6 +9,7 @@ int ScreenColumns = 0;
 int ScreenRowsInUse = 0;
 int StartColumns = 0;
 int StartRows = 0;
+bool LineModeAsked = false;
 ScreenRect OutputWindow;
 CellPosition WritePosition;
 uint8_t DrawColor = 7;
@@ -62,6 +63,7 @@ void InitVideoLayer()
 {
     StartGeometryKnown = false;
     StartColumns = StartRows = 0;
+    LineModeAsked = false;
     UserColor = 7;
     UserCursor = CellPosition{};
     HardwareCursor = CellPosition{};
@@ -73,13 +75,15 @@ void InitVideoLayer()
 
 void InitVideo()
 {
+    const bool resized = GridCols != ScreenColumns || GridRows != ScreenRowsInUse;
     ScreenColumns = GridCols;
     ScreenRowsInUse = GridRows;
-    if (!StartGeometryKnown) {
+    if (!StartGeometryKnown || (resized && !LineModeAsked)) {
         StartColumns = ScreenColumns;
         StartRows = ScreenRowsInUse;
         StartGeometryKnown = true;
     }
+    LineModeAsked = false;
     DrawColor = 7;
 }
 

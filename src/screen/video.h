@@ -30,6 +30,11 @@ extern int ScreenColumns;
 extern int ScreenRowsInUse;
 extern int StartColumns;
 extern int StartRows;
+// Set by a line-mode switch before it asks the display for another row
+// count: the start geometry stays, so that the switch is undone at exit. A
+// size the user gave the terminal is the user's own choice; it becomes the
+// start geometry, and nothing is switched back at exit.
+extern bool LineModeAsked;
 
 // Every write is placed relative to the output window (absolute cells).
 extern ScreenRect OutputWindow;
@@ -55,7 +60,8 @@ extern uint64_t CellsRecoloured;
 // recorded again by the next InitVideo) and runs InitVideo.
 void InitVideoLayer();
 // Reads the geometry from the grid; records the start geometry the first
-// time. Run again after anything that may have changed the screen size.
+// time, and again when the size changed without a line-mode switch. Run
+// again after anything that may have changed the screen size.
 void InitVideo();
 
 void SetOutputWindow(int left, int top, int right, int bottom);

@@ -115,3 +115,24 @@ TEST_F(UserScreenTest, LineModesSwitchAndTheUserScreenNeedsTheStartGeometry)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(UserScreenTest, SizeTheUserGaveTheTerminalIsTheOneToReturnTo)
+{
+    ASSERT_TRUE(SaveUserScreen());
+    ResizeGrid(40, 30); // the user made the terminal larger
+    InitVideo();
+    EXPECT_EQ(StartColumns, 40);
+    EXPECT_EQ(StartRows, 30);
+    backend.keys = {0x011B};
+    EXPECT_EQ(UserScreen(), 1);
+    // A line-mode switch is undone at exit, so the start stays.
+    EXPECT_EQ(ToggleLineMode(), 1);
+    InitVideo();
+    EXPECT_EQ(ScreenRowsInUse, 25);
+    EXPECT_EQ(StartRows, 30);
+    EXPECT_EQ(UserScreen(), 0);
+}
+
+} // namespace

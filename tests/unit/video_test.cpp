@@ -181,15 +181,23 @@ TEST_F(VideoTest, BeepRingsTheBackendBell)
     EXPECT_EQ(backend.bells, 2);
 }
 
-TEST_F(VideoTest, GeometryIsRecordedAtTheFirstInitOnly)
+TEST_F(VideoTest, StartGeometryStaysThroughALineModeSwitchOnly)
 {
     EXPECT_EQ(ScreenColumns, 20);
     EXPECT_EQ(ScreenRowsInUse, 6);
+    LineModeAsked = true;
     ResizeGrid(30, 8);
     InitVideo();
     EXPECT_EQ(ScreenColumns, 30);
     EXPECT_EQ(StartColumns, 20);
     EXPECT_EQ(StartRows, 6);
+    EXPECT_FALSE(LineModeAsked);
+    InitVideo(); // nothing changed: the start stays
+    EXPECT_EQ(StartRows, 6);
+    ResizeGrid(30, 9); // the user resized the terminal
+    InitVideo();
+    EXPECT_EQ(StartColumns, 30);
+    EXPECT_EQ(StartRows, 9);
 }
 
 // ---- Frames
