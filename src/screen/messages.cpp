@@ -57,17 +57,20 @@ void ShowStatusMessage(const char* text)
 
 int16_t ShowErrorBox(const char* text)
 {
+    static constexpr std::string_view PressEsc = " - Press <Esc>";
     // Built apart from MessageBuffer: the text is often a joined message.
-    std::string message = std::string(text) + " - Press <Esc>";
-    int length = int(message.size());
+    std::string message = std::string(text) + std::string(PressEsc);
     ScreenRect savedWindow = OutputWindow;
     CellPosition savedPosition = WritePosition;
     uint8_t savedColor = DrawColor;
 
-    // A message wider than the screen is cut to the box that fits.
-    bool boxed = PopupOpen(1, 1, std::min(length + 3, ScreenColumns), 3, 1, "");
+    bool boxed = PopupOpen(1, 1, std::min(int(message.size()) + 3, ScreenColumns), 3, 1, "");
     int width = boxed ? OutputWindow.Width() : MoveToStatusLine();
-    int shown = std::min(length, width);
+    // A message wider than the screen loses the end of its text, never the
+    // words that say how to go on.
+    if (int(message.size()) > width && width > int(PressEsc.size()))
+        message.erase(size_t(width) - PressEsc.size(), message.size() - size_t(width));
+    int shown = std::min(int(message.size()), width);
     DrawColor = Settings.ErrorColor;
     CellPosition start = WritePosition;
     WriteText(message.data(), shown, shown);

@@ -79,7 +79,7 @@ TEST_F(MessagesTest, ErrorBoxFallsBackToTheStatusLineAndStillWaitsForEscape)
     EXPECT_EQ(PopupDepth, 4);
 }
 
-TEST_F(MessagesTest, LongErrorTextIsCutToTheScreen)
+TEST_F(MessagesTest, LongErrorTextIsCutToTheScreenKeepingPressEsc)
 {
     backend.watchedRow = 2;
     Keys("<Esc>");
@@ -88,7 +88,17 @@ TEST_F(MessagesTest, LongErrorTextIsCutToTheScreen)
     ASSERT_EQ(backend.seen.size(), 1u);
     EXPECT_EQ(backend.seen[0], "\xBA"
                                "Cannot open " +
-                                   std::string(38 - 12, 'f') + "\xBA");
+                                   std::string(38 - 12 - 14, 'f') + " - Press <Esc>\xBA");
+    // On the status line too.
+    for (int i = 0; i < PopupCapacity; ++i)
+        ASSERT_TRUE(PopupOpen(20, 1 + i, 30, 3 + i, 0, ""));
+    backend.watchedRow = StatusScreenRow();
+    backend.seen.clear();
+    Keys("<Esc>");
+    ShowErrorBox(JoinMessage({"Cannot open ", name}));
+    ASSERT_EQ(backend.seen.size(), 1u);
+    EXPECT_EQ(backend.seen[0].substr(1, 38),
+              "Cannot open " + std::string(38 - 12 - 14, 'f') + " - Press <Esc>");
 }
 
 TEST_F(MessagesTest, OutOfMemoryFromTheTextLayerShowsItsBox)
