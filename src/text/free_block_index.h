@@ -1,11 +1,15 @@
 // The free blocks of the line pool, indexed by address.
 //
-// A free block's size (in 8-byte units) is written in its first bytes inside
-// the pool. Outside the pool, in its own lazily touched mapping, a bitmap
-// marks the units where free blocks start, and a 64-way tree above it holds
-// the largest free block under each node. First fit, the neighbours of an
-// address and the largest block are then a walk of at most six levels,
-// however many free blocks there are.
+// Most free blocks live in the address tree (text/free_block_tree.h). Two
+// stay outside it, because a file being read or a buffer being built takes
+// block after block from the low end of the same free block, and walking
+// and rewriting the tree for each of them would be most of the work:
+// - the tail: the highest free block, normally the rest of the region;
+// - the carved block: a lower one that has just been split twice in a row,
+//   with a bound on every tree block below it.
+// Shrinking either from its low end then only rewrites its size, and a first
+// fit that nothing below it can satisfy needs no walk. The answers are those
+// of plain first fit by address over all free blocks.
 #pragma once
 
 #include "text/pool_address.h"

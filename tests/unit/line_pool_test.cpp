@@ -238,44 +238,97 @@ struct ReferencePool {
     }
 };
 
+// Request mixes for the model: sizes up to `smallBytes`, one request in
+// `largeOneIn` up to `largeBytes` instead, and each request repeated up to
+// `run` times in a row, as a file being read asks for block after block of
+// one size (the pool then carves one free block while others lie below it);
+// frees come in runs of the same length, at random places.
+struct RequestMix {
+    const char* name;
+    unsigned seed;
+    size_t smallBytes;
+    size_t largeBytes;
+    unsigned largeOneIn;
+    unsigned run;
+};
+
+constexpr RequestMix Mixes[] = {
+    {"tiny lines and huge blocks", 11, 64, 200000, 4, 1},
+    {"every line size class", 12, 1200, 8192, 50, 1},
+    {"runs of one size", 13, 600, 20000, 20, 40},
+};
+
 TEST(LinePoolModel, MatchesAPlainFirstFitListAcrossTheWholeIndex)
 {
     // 8 MiB: a million units, so the index has four levels and blocks lie far apart.
     constexpr size_t capacity = 8 << 20;
-    ASSERT_TRUE(PoolCreate(0, capacity));
-    ReferencePool reference;
-    reference.free[1] = capacity / 8;
-    std::mt19937 random(11);
-    std::vector<std::pair<PoolAddr, size_t>> used;
-    for (int step = 1; step <= 20000; ++step) {
-        if (used.empty() || random() % 2) {
-            size_t bytes = random() % 4 ? 1 + random() % 64 : 1 + random() % 200000;
-            PoolAddr b = PoolAlloc(bytes);
-            ASSERT_EQ(b, reference.Alloc((bytes + 7) / 8)) << "step " << step;
-            if (b != NullAddr)
-                used.push_back({b, bytes});
-        } else {
-            size_t i = random() % used.size();
-            PoolFree(used[i].first, used[i].second);
-            reference.Free(used[i].first, (used[i].second + 7) / 8);
-            used[i] = used.back();
-            used.pop_back();
-        }
-        if (step % 500 == 0) {
-            ASSERT_EQ(FreeBlocks(), reference.Blocks()) << "step " << step;
-            size_t largest = 0, total = 0;
-            for (auto [addr, units] : reference.free) {
-                largest = std::max(largest, units / 2);
-                total += units;
+    for (const RequestMix& mix : Mixes) {
+        SCOPED_TRACE(mix.name);
+        ASSERT_TRUE(PoolCreate(0, capacity));
+        ReferencePool reference;
+        reference.free[1] = capacity / 8;
+        std::mt19937 random(mix.seed);
+        std::vector<std::pair<PoolAddr, size_t>> used;
+        for (int step = 1; step <= 20000; ++step) {
+            if (used.empty() || random() % 2) {
+                const size_t limit = random() % mix.largeOneIn ? mix.smallBytes : mix.largeBytes;
+                const size_t bytes = 1 + random() % limit;
+                for (unsigned n = 1 + random() % mix.run; n > 0; --n) {
+                    PoolAddr b = PoolAlloc(bytes);
+                    ASSERT_EQ(b, reference.Alloc((bytes + 7) / 8)) << "step " << step;
+                    if (b != NullAddr)
+                        used.push_back({b, bytes});
+                }
+            } else {
+                for (unsigned n = 1 + random() % mix.run; n > 0 && !used.empty(); --n) {
+                    size_t i = random() % used.size();
+                    PoolFree(used[i].first, used[i].second);
+                    reference.Free(used[i].first, (used[i].second + 7) / 8);
+                    used[i] = used.back();
+                    used.pop_back();
+                }
             }
-            ASSERT_EQ(PoolLargestFree(), largest);
-            ASSERT_EQ(PoolTotalFree(), total / 2);
-            ASSERT_EQ(PoolFreeBlockCount(), reference.free.size());
+            if (step % 500 == 0) {
+                ASSERT_EQ(FreeBlocks(), reference.Blocks()) << "step " << step;
+                size_t largest = 0, total = 0;
+                for (auto [addr, units] : reference.free) {
+                    largest = std::max(largest, units / 2);
+                    total += units;
+                }
+                ASSERT_EQ(PoolLargestFree(), largest);
+                ASSERT_EQ(PoolTotalFree(), total / 2);
+                ASSERT_EQ(PoolFreeBlockCount(), reference.free.size());
+            }
         }
+        for (auto [b, bytes] : used)
+            PoolFree(b, bytes);
+        EXPECT_EQ(FreeBlocks(), (std::vector<FreeBlock>{{1, capacity}}));
+        PoolDestroy();
     }
-    for (auto [b, bytes] : used)
-        PoolFree(b, bytes);
-    EXPECT_EQ(FreeBlocks(), (std::vector<FreeBlock>{{1, capacity}}));
+}
+
+// A hole split twice in a row is carved without asking the index, for as
+// long as nothing below it could take the request: a block freed below it,
+// or grown there by joining a neighbour, must still win.
+TEST(LinePoolCarving, BlocksFreedBelowTheCarvedOneAreFoundFirst)
+{
+    ASSERT_TRUE(PoolCreate(0, 64 * 1024));
+    PoolAddr small[4];
+    for (PoolAddr& b : small)
+        b = PoolAlloc(64);
+    PoolAddr hole = PoolAlloc(4096);
+    PoolAlloc(64); // keeps the hole apart from the tail
+    PoolFree(hole, 4096);
+    EXPECT_EQ(PoolAlloc(16), hole);
+    EXPECT_EQ(PoolAlloc(16), hole + 2); // split twice: now carved
+
+    PoolFree(small[1], 64);
+    EXPECT_EQ(PoolAlloc(72), hole + 4) << "64 bytes below are too few for 72";
+    EXPECT_EQ(PoolAlloc(16), small[1]) << "a freed block below";
+    PoolFree(small[1], 16);
+    PoolFree(small[2], 64); // joins the block below: 128 bytes
+    EXPECT_EQ(PoolAlloc(128), small[1]) << "a block below grown by joining";
+    EXPECT_EQ(PoolAlloc(16), hole + 13);
     PoolDestroy();
 }
 
