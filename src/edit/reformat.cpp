@@ -11,10 +11,14 @@
 
 namespace {
 
-// Gives a line after the paragraph's first the paragraph's indentation.
+// Gives a line after the paragraph's first the paragraph's indentation. A
+// blank line ends the paragraph and is left as it is.
 void Reindent()
 {
     int first = FirstNonBlank();
+    if (first == 0) {
+        return;
+    }
     SetColumn(1);
     if (first > WrapIndent) {
         DeleteChars(first - WrapIndent);

@@ -94,8 +94,13 @@ WrapResult WrapLine()
     }
     SetColumn(1);
     InsCharRepeat(WrapIndent - 1, ' ');
-    if (int col = start - breakCol + WrapIndent; col > 0) {
-        SetColumn(col);
+    if (start < breakCol) {
+        // The cursor stood before the moved text (typing inside a long first
+        // word): it stays where it was, so the next key goes on that word.
+        StepUp();
+        SetColumn(start);
+        return Wrapped;
     }
+    SetColumn(start - breakCol + WrapIndent);
     return Wrapped;
 }

@@ -36,6 +36,18 @@ TEST_F(WrapTest, TheWordBeingTypedMovesDownWithTheCursor)
     EXPECT_EQ(Lines(), (Lines_t{"abc", Letters(17) + " x"}));
 }
 
+TEST_F(WrapTest, TypingInsideALongFirstWordGoesOnThere)
+{
+    Settings.WordWrap = 1;
+    Settings.RightMargin = 10;
+    Open({"aaaaaaaaaa bbbb"});
+    At(1, 11);
+    Type("XY");
+    EXPECT_EQ(Lines(), (Lines_t{"aaaaaaaaaaXY", "bbbb"}));
+    EXPECT_EQ(LineNo(), 1);
+    EXPECT_EQ(Col(), 13);
+}
+
 TEST_F(WrapTest, AutoIndentKeepsTheIndentationOnTheNewLine)
 {
     Settings.WordWrap = 1;
@@ -93,13 +105,13 @@ const WrapLineCase WrapLineCases[] = {
     {"OnlyBlanksAfterTheMargin", "one two   ", 11, 7, NothingToWrap, {"one two   "}, 11},
     {"TheFirstWordStaysWhole", "abcdefgh ij", 12, 4, Wrapped, {"abcdefgh", "ij"}, 3},
     {"ASingleLongWord", "abcdefgh", 9, 4, NothingToWrap, {"abcdefgh"}, 9},
-    {"ACursorBeforeTheBreakGoesToTheNewLinesStart",
+    {"ACursorBeforeTheBreakStaysOnItsLine",
      "one two three",
      2,
      9,
      Wrapped,
      {"one two", "three"},
-     1},
+     2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Breaks, WrapLineTest, ::testing::ValuesIn(WrapLineCases),
@@ -196,6 +208,16 @@ TEST_F(WrapTest, ReformatFindsNoParagraphBelowBlankLines)
     Open({"x", "", "  "});
     At(2, 1, 2);
     EXPECT_EQ(ReformatParagraph(), 0);
+}
+
+TEST_F(WrapTest, ReformatLeavesTheBlankLineAfterAnUnbreakableWordAlone)
+{
+    Settings.StripTrailingSpaces = 0;
+    Settings.RightMargin = 10;
+    Open({"averyveryverylongword", "", "next"});
+    EXPECT_EQ(ReformatParagraph(), 1);
+    EXPECT_EQ(Lines(), (Lines_t{"averyveryverylongword", "", "next"}));
+    EXPECT_EQ(LineNo(), 2);
 }
 
 TEST_F(WrapTest, ReformatKeepsTwoBlanksAfterASentenceWhenBlanksSurvive)
