@@ -42,6 +42,18 @@ int16_t UnDeleteLine()
         ColumnSnapshot column = SaveColumn();
         InsChars(text, length);
         RestoreColumn(column);
+    } else if (CurrentBuffer.currentNode == NullAddr) {
+        // The line after the end is only where the cursor stands: the
+        // restored line takes its place instead of going above an empty line
+        // made for it.
+        std::memcpy(CurrentLine.text, text, size_t(length));
+        CurrentLine.length = length;
+        LineDirty = true;
+        if (!CommitLine()) {
+            LoadLine();
+            return 0;
+        }
+        TextDirty = true;
     } else {
         // When the line cannot be made the entry stays, so the text is not lost.
         if (!InsertLineBefore(length, text)) {

@@ -66,9 +66,23 @@ TEST_F(UndeleteTest, DeletingTheLastLineLeavesTheLineAfterTheEnd)
     EXPECT_EQ(DeleteLine(), 1);
     EXPECT_EQ(CurrentBuffer.lineCount, 0);
     EXPECT_EQ(DeleteLine(), 0);   // nothing there, nothing stored
-    EXPECT_EQ(UnDeleteLine(), 1); // the empty line it stands on is made first
-    EXPECT_EQ(Lines(), (Lines_t{"only", ""}));
+    EXPECT_EQ(UnDeleteLine(), 1); // no empty line is made for it
+    EXPECT_EQ(Lines(), (Lines_t{"only"}));
+    EXPECT_EQ(LineNo(), 1);
+    EXPECT_EQ(Line(), "only");
     EXPECT_EQ(UnDeleteLine(), 0);
+}
+
+TEST_F(UndeleteTest, TheDeletedLastLineComesBackAsTheLastLine)
+{
+    Open({"a", "b"}, 10);
+    At(2, 1, 2);
+    DeleteLine();
+    EXPECT_EQ(UnDeleteLine(), 1);
+    EXPECT_EQ(Lines(), (Lines_t{"a", "b"}));
+    EXPECT_EQ(LineNo(), 2);
+    EXPECT_EQ(Row(), 2);
+    EXPECT_EQ(Line(), "b");
 }
 
 TEST_F(UndeleteTest, ALimitOf0KeepsNothing)
