@@ -61,24 +61,40 @@ void SplitBlockMarks(int col)
     }
 }
 
-// The marks below the cursor line move up one line as JoinLine takes the
-// next line's text; on the joined line a character block's columns shift by
-// the text they now follow.
-void JoinBlockMarks(int32_t line, int joinedLength)
+// One mark as JoinLine moves `taken` characters of the next line up behind
+// the `joinedLength` characters of the cursor line. When the whole next line
+// went, every mark below moves up a line and a character mark on the joined
+// line follows its text. When part of the next line stays, only the lines'
+// contents change: a character mark in the moved part goes up with it, one
+// in the rest moves left by what went; lines further down keep their numbers.
+void JoinMark(int32_t& markLine, int& markCol, int32_t line, int joinedLength, int taken,
+              bool wholeLine)
+{
+    bool charKind = IsCharKind(BlockKind);
+    if (wholeLine) {
+        if (markLine > line && --markLine == line && charKind) {
+            markCol += joinedLength;
+        }
+        return;
+    }
+    if (markLine != line + 1 || !charKind) {
+        return;
+    }
+    if (markCol <= taken) {
+        markLine = line;
+        markCol += joinedLength;
+    } else if (markCol != BlockEndOfLine) {
+        markCol -= taken;
+    }
+}
+
+void JoinBlockMarks(int32_t line, int joinedLength, int taken, bool wholeLine)
 {
     if (BlockBufferId != CurrentBuffer.id) {
         return;
     }
-    if (BlockBeginLine > line) {
-        if (--BlockBeginLine == line && IsCharKind(BlockKind)) {
-            BlockBeginCol += joinedLength;
-        }
-    }
-    if (BlockEndLine > line) {
-        if (--BlockEndLine == line && IsCharKind(BlockKind)) {
-            BlockEndCol += joinedLength;
-        }
-    }
+    JoinMark(BlockBeginLine, BlockBeginCol, line, joinedLength, taken, wholeLine);
+    JoinMark(BlockEndLine, BlockEndCol, line, joinedLength, taken, wholeLine);
     BlockValid = BlockCheck();
 }
 
@@ -171,12 +187,13 @@ int16_t JoinLine()
         RestoreColumn(column);
         return 0;
     }
-    JoinBlockMarks(line, joinedLength);
     int taken = std::min(room, CurrentLine.length);
+    bool wholeLine = CurrentLine.length <= room;
+    JoinBlockMarks(line, joinedLength, taken, wholeLine);
     uint8_t moved[MaxLineLength];
     std::memcpy(moved, CurrentLine.text, size_t(taken));
     BlockFollowsEdits = false;
-    if (CurrentLine.length > room) {
+    if (!wholeLine) {
         SetColumn(1);
         DeleteChars(taken);
     } else {

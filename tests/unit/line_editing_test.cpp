@@ -201,6 +201,47 @@ TEST_F(LineEditTest, JoinLineCarriesACharacterBlockUp)
     EXPECT_TRUE(BlockValid);
 }
 
+struct PartialJoinMarks {
+    uint8_t kind;
+    int32_t beginLine;
+    int beginCol;
+    int32_t endLine;
+    int endCol;
+    int32_t beginLineAfter;
+    int beginColAfter;
+    int32_t endLineAfter;
+    int endColAfter;
+};
+
+class PartialJoinTest : public EditTest, public ::testing::WithParamInterface<PartialJoinMarks> {};
+
+// 500 + 30 characters: 12 go up, 18 stay, and no line goes away.
+TEST_P(PartialJoinTest, MarksFollowTheTextThatMovedOrStayed)
+{
+    const PartialJoinMarks& c = GetParam();
+    Open({std::string(500, 'a'), std::string(30, 'b'), "c", "d"});
+    BlockBufferId = CurrentBuffer.id;
+    BlockKind = c.kind;
+    BlockBeginLine = c.beginLine;
+    BlockBeginCol = c.beginCol;
+    BlockEndLine = c.endLine;
+    BlockEndCol = c.endCol;
+    At(1, 1);
+    EXPECT_EQ(JoinLine(), 1);
+    EXPECT_EQ(BlockBeginLine, c.beginLineAfter);
+    EXPECT_EQ(BlockBeginCol, c.beginColAfter);
+    EXPECT_EQ(BlockEndLine, c.endLineAfter);
+    EXPECT_EQ(BlockEndCol, c.endColAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PartialJoinTest,
+    ::testing::Values(PartialJoinMarks{LineBlock, 3, 1, 4, BlockEndOfLine, 3, 1, 4, BlockEndOfLine},
+                      PartialJoinMarks{LineBlock, 2, 1, 3, BlockEndOfLine, 2, 1, 3, BlockEndOfLine},
+                      PartialJoinMarks{CharBlock, 2, 5, 2, 20, 1, 505, 2, 8},
+                      PartialJoinMarks{CharBlock, 2, 15, 3, 1, 2, 3, 3, 1},
+                      PartialJoinMarks{ColumnBlock, 2, 2, 4, 6, 2, 2, 4, 6}));
+
 TEST_F(LineEditTest, SplitLineKeepsTheCursorAndMovesTheMarksOfTheMovedText)
 {
     Open({"abcdefgh"});
