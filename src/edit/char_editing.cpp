@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "edit/cursor.h"
 #include "edit/edit_commands.h"
+#include "edit/tabs.h"
 #include "edit/word_chars.h"
 #include "edit/wrap.h"
 #include "text/buffer_ring.h"
@@ -56,7 +57,7 @@ int16_t InsertChar()
         return 0;
     }
     if (IsOn(CurrentBuffer.CMode) && ch == '}' && FirstNonBlank() == 0) {
-        BackTab();
+        BackTabInLine();
     }
     if (IsOn(Settings.InsertMode)) {
         InsChar(ch);

@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "edit/cursor.h"
 #include "edit/edit_commands.h"
+#include "edit/tabs.h"
 #include "edit/undelete.h"
 #include "text/block_marks.h"
 #include "text/buffer_ring.h"
@@ -149,7 +150,7 @@ int16_t Return()
     }
     SetColumn(std::max(indent, 1));
     if (brace) {
-        Tab();
+        TabInLine();
     }
     return 1;
 }

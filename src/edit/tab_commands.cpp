@@ -89,6 +89,19 @@ int16_t Tab()
     if (ShiftsBlock()) {
         return ShiftBlockByTab(ShiftRight);
     }
+    return TabInLine();
+}
+
+int16_t BackTab()
+{
+    if (ShiftsBlock()) {
+        return ShiftBlockByTab(ShiftLeft);
+    }
+    return BackTabInLine();
+}
+
+int16_t TabInLine()
+{
     int distance = TabDistance(true);
     if (IsOn(Settings.InsertMode)) {
         if (!EnsureLine()) {
@@ -105,11 +118,8 @@ int16_t Tab()
     return 1;
 }
 
-int16_t BackTab()
+int16_t BackTabInLine()
 {
-    if (ShiftsBlock()) {
-        return ShiftBlockByTab(ShiftLeft);
-    }
     int width = CursorTabStop();
     int distance = TabDistance(false) - width;
     if (distance == 0 && CurrentBuffer.cursorCol != 1) {

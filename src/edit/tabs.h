@@ -8,3 +8,8 @@ int TabDistance(bool smart);
 
 // The cursor tab width, never 0.
 int CursorTabStop();
+
+// Tab and BackTab in the cursor line only, never shifting the block: the
+// indentation that Return after "{" and a typed "}" give in C mode.
+int16_t TabInLine();
+int16_t BackTabInLine();

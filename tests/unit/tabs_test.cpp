@@ -236,4 +236,18 @@ TEST_F(TabTest, CModeBuffersTypeBracesByTheirIndentation)
     EXPECT_EQ(Lines(), (Lines_t{"{", "        x;", "}"}));
 }
 
+TEST_F(TabTest, CModeBracesInsideAShiftingBlockIndentOnlyTheirLine)
+{
+    Settings.CModeDetect = 1;
+    Settings.TabShiftsBlock = 1;
+    Open({"{", "        ", "z"}, 10, 80, "/src/main.c");
+    MarkLines(1, 3);
+    At(1, 2);
+    Return();
+    Type("x;");
+    At(3, 9, 3);
+    Type("}");
+    EXPECT_EQ(Lines(), (Lines_t{"{", "        x;", "}", "z"}));
+}
+
 } // namespace
