@@ -141,6 +141,10 @@ static bool CopyFile(const char* from, const char* to)
 
 bool MakeBackup(const char* target, const char* backup)
 {
+    // A file named like its own backup ("notes.bak") has none: deleting the
+    // old backup would delete the file itself before its new text is in place.
+    if (std::strcmp(target, backup) == 0)
+        return false;
     DosDelete(backup);
     return link(target, backup) == 0 || CopyFile(target, backup);
 }

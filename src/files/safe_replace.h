@@ -25,7 +25,8 @@ int CreateReplacement(const char* target, char* tempName, size_t size, int& hand
 
 // Makes `backup` hold the text `target` has now: any old backup is deleted,
 // then a hard link is made, or a copy where the file system cannot link.
-// False when no backup could be made.
+// False when no backup could be made; a file whose backup name is its own
+// name gets none, and stays as it is.
 bool MakeBackup(const char* target, const char* backup);
 
 // Opens a new file for `name`'s text, never over an existing file: name.save,

@@ -85,6 +85,11 @@ TEST(MakeBackup, HoldsTheTextOfTheMomentAndSurvivesTheRename)
     EXPECT_EQ(ReadFile(dir / "main.bak"), "first");
     ASSERT_TRUE(MakeBackup((dir / "main.c").c_str(), (dir / "main.bak").c_str()));
     EXPECT_EQ(ReadFile(dir / "main.bak"), "second");
+
+    // A file whose backup name is its own name gets no backup and is kept.
+    WriteFile(dir / "notes.bak", "mine");
+    EXPECT_FALSE(MakeBackup((dir / "notes.bak").c_str(), (dir / "notes.bak").c_str()));
+    EXPECT_EQ(ReadFile(dir / "notes.bak"), "mine");
 }
 
 TEST(CreateRescueFile, NeverWritesOverAnExistingFile)
