@@ -17,17 +17,25 @@ bool DoesNotExist(int error)
     return error == ENOENT || error == ENOTDIR;
 }
 
-// Opening a FIFO for reading would wait for a writer, and a device may never
-// end: the open does not block, and anything but a regular file is closed
-// again before a byte is read.
-static int OpenForReading(const char* name, int& handle)
+// Opening a FIFO would wait for the other end, a device may never end, and
+// writes into a FIFO nobody reads would wait for ever: the open does not
+// block, and anything but a regular file is closed again before a byte moves.
+// A file without any write bit is write-protected for root too, so it is
+// opened for reading only; a truncation waits until all that is known.
+static int OpenRegular(const char* name, int flags, int& handle)
 {
-    const int fd = open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = open(name, (flags & ~O_TRUNC) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno;
     struct stat info;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const int error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    int error = 0;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    else if ((flags & O_ACCMODE) != O_RDONLY && (info.st_mode & 0222) == 0)
+        error = EACCES;
+    else if ((flags & O_TRUNC) && ftruncate(fd, 0) != 0)
+        error = errno;
+    if (error != 0) {
         close(fd);
         return error;
     }
@@ -38,28 +46,26 @@ static int OpenForReading(const char* name, int& handle)
 
 int DosOpen(const char* name, char mode, int& handle)
 {
-    int fd = -1;
     switch (mode | 0x20) {
     case 'r':
-        return OpenForReading(name, handle);
+        return OpenRegular(name, O_RDONLY, handle);
     case 'w':
-        fd = open(name, O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
-        break;
-    case 'a':
-        fd = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
-        if (fd >= 0 && lseek(fd, 0, SEEK_END) < 0) {
+        return OpenRegular(name, O_WRONLY | O_CREAT | O_TRUNC, handle);
+    case 'a': {
+        int fd = -1;
+        if (const int error = OpenRegular(name, O_RDWR, fd))
+            return error;
+        if (lseek(fd, 0, SEEK_END) < 0) {
             const int error = errno;
             close(fd);
             return error;
         }
-        break;
+        handle = fd;
+        return 0;
+    }
     default:
         return EINVAL;
     }
-    if (fd < 0)
-        return errno;
-    handle = fd;
-    return 0;
 }
 
 int DosCreateExclusive(const char* name, mode_t permissions, int& handle)

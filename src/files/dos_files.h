@@ -20,10 +20,10 @@ constexpr uint16_t OtherKindAttribute = 0x40; // neither a regular file nor a di
 // The errno values that mean "no such file (yet)".
 bool DoesNotExist(int error);
 
-// Mode 'r' (either case) opens a regular file for reading; anything else (a
-// FIFO, a device, a socket, a directory) is refused without waiting on it.
-// 'w' creates the file or truncates it; 'a' opens an existing file for
-// reading and writing at its end.
+// Mode 'r' (either case) opens a regular file for reading; 'w' creates the
+// file or truncates it; 'a' opens an existing file for reading and writing
+// at its end. Only a regular file is opened: anything else (a FIFO, a
+// device, a socket, a directory) is refused without waiting on it.
 int DosOpen(const char* name, char mode, int& handle);
 // Creates a file that must not exist yet (and is no symbolic link), with
 // these permission bits; the umask does not cut them.

@@ -114,27 +114,32 @@ bool WriteRange(int handle, bool block)
     return true;
 }
 
-// Closes a file that was written; a late write error counts as one.
-bool CloseWritten(int handle)
+// Closes a file that was written; the outcome of the whole write. A late
+// write error counts as one, told unless the write has told its own already.
+bool CloseWritten(int handle, bool written)
 {
-    if (DosClose(handle) == 0)
-        return true;
-    ShowErrorBox("Write error.");
-    return false;
+    const int error = DosClose(handle);
+    if (error != 0 && written)
+        ShowErrorBox(error == ENOSPC || error == EDQUOT ? "Disk full." : "Write error.");
+    return error == 0 && written;
 }
 
 // Writes the buffer (or its block) into a fresh file beside `target` and renames it
 // over the target, after making the backup when one is asked for.
 bool ReplaceFile(const char* target, const char* backup, bool block)
 {
+    // A rename would put a plain file in place of a directory, a FIFO or a
+    // device: those are refused as an open for writing refuses them.
+    uint16_t attributes = 0;
+    const bool notAFile = DosGetAttributes(target, attributes) == 0 &&
+                          (attributes & (DirectoryAttribute | OtherKindAttribute));
     char temp[PATH_MAX];
     int handle = -1;
-    if (CreateReplacement(target, temp, sizeof temp, handle) != 0) {
+    if (notAFile || CreateReplacement(target, temp, sizeof temp, handle) != 0) {
         ShowErrorBox("Open error.");
         return false;
     }
-    const bool written = WriteRange(handle, block);
-    if (!CloseWritten(handle) || !written) {
+    if (!CloseWritten(handle, WriteRange(handle, block))) {
         DosDelete(temp);
         return false;
     }
@@ -159,7 +164,11 @@ bool WriteLines(const char* name, bool append, bool block)
     if (!append) {
         char target[PATH_MAX];
         int error = 0;
-        if (!SaveTargetPath(name, target, sizeof target, error)) {
+        // A write-protected file is refused, as creating it over would be,
+        // though the rename could replace it.
+        uint16_t attributes = 0;
+        if (!SaveTargetPath(name, target, sizeof target, error) ||
+            (DosGetAttributes(target, attributes) == 0 && (attributes & ReadOnlyAttribute))) {
             ShowErrorBox("Open error.");
             return false;
         }
@@ -170,8 +179,7 @@ bool WriteLines(const char* name, bool append, bool block)
         ShowErrorBox("Open error.");
         return false;
     }
-    const bool written = WriteRange(handle, block);
-    return CloseWritten(handle) && written;
+    return CloseWritten(handle, WriteRange(handle, block));
 }
 
 int SaveCurrentFile()

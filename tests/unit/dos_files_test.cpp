@@ -22,6 +22,9 @@ TEST(DosOpen, ReadsOnlyRegularFilesAndNeverWaits)
 
     // A FIFO without a writer would block a plain open for reading.
     EXPECT_NE(DosOpen((dir / "fifo").c_str(), 'r', handle), 0);
+    // Nor is one opened for writing: with no reader a write would wait.
+    EXPECT_NE(DosOpen((dir / "fifo").c_str(), 'a', handle), 0);
+    EXPECT_NE(DosOpen((dir / "fifo").c_str(), 'w', handle), 0);
     EXPECT_EQ(DosOpen((dir / "sub").c_str(), 'r', handle), EISDIR);
     EXPECT_NE(DosOpen("/dev/null", 'r', handle), 0);
     EXPECT_EQ(DosOpen((dir / "missing").c_str(), 'r', handle), ENOENT);
@@ -39,6 +42,12 @@ TEST(DosOpen, AppendsAtTheEndAndCreatesExclusively)
     DosClose(handle);
     EXPECT_EQ(ReadFile(dir / "log"), "one\ntwo\n");
     EXPECT_EQ(DosOpen((dir / "absent").c_str(), 'a', handle), ENOENT);
+    // A file without a write bit is not opened for writing, by root neither.
+    chmod((dir / "log").c_str(), 0444);
+    EXPECT_EQ(DosOpen((dir / "log").c_str(), 'a', handle), EACCES);
+    EXPECT_EQ(DosOpen((dir / "log").c_str(), 'w', handle), EACCES);
+    EXPECT_EQ(ReadFile(dir / "log"), "one\ntwo\n");
+    chmod((dir / "log").c_str(), 0644);
 
     EXPECT_EQ(DosCreateExclusive((dir / "log").c_str(), 0600, handle), EEXIST);
     symlink("log", (dir / "link").c_str());

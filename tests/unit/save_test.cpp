@@ -6,6 +6,7 @@
 #include "text_test_support.h"
 
 #include <csignal>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -209,6 +210,38 @@ TEST_F(Save, WriteLinesAppendsOrReplaces)
     EXPECT_EQ(ReadFile(dir / "other"), "a\nb\n");
     EXPECT_FALSE(WriteLines((dir / "absent").c_str(), true, false));
     EXPECT_EQ(backend.boxes, (Lines_t{"Open error."}));
+}
+
+TEST_F(Save, WhatAPlainWriteCouldNotOpenIsNeverReplaced)
+{
+    WriteFile(dir / "file", "a\n");
+    ASSERT_EQ(Open({"file"}), 0);
+    WriteFile(dir / "locked", "mine\n");
+    chmod((dir / "locked").c_str(), 0444);
+    mkfifo((dir / "pipe").c_str(), 0644);
+    symlink("pipe", (dir / "to-pipe").c_str());
+    const struct {
+        std::string name;
+        bool append;
+    } cases[] = {
+        {"locked", false}, {"pipe", false}, {"to-pipe", false}, {"pipe", true}, {"locked", true},
+    };
+    for (const auto& c : cases) {
+        backend.boxes.clear();
+        // Nobody reads the FIFO: writing into it would wait for ever.
+        EXPECT_FALSE(WriteLines((dir / c.name).c_str(), c.append, false)) << c.name;
+        EXPECT_EQ(backend.boxes, (Lines_t{"Open error."})) << c.name;
+    }
+    // A save under a name that became a FIFO leaves the FIFO too.
+    std::strcpy(CurrentBuffer.FileName, (dir / "pipe").c_str());
+    backend.boxes.clear();
+    EXPECT_EQ(SaveFile(), 0);
+    EXPECT_EQ(backend.boxes, (Lines_t{"Open error."}));
+
+    struct stat info;
+    ASSERT_EQ(lstat((dir / "pipe").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(ReadFile(dir / "locked"), "mine\n");
 }
 
 TEST_F(Save, ATinyPoolStillWritesLongLines)
