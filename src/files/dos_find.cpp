@@ -86,34 +86,35 @@ const char* DosFindFirst(const char* pattern, uint16_t mask)
     const std::string directory = slash ? std::string(pattern, slash - pattern + 1) : "./";
     const char* component = slash ? slash + 1 : pattern;
 
+    if (!HasWildcard(component)) {
+        // One name: looked up without reading the directory, which may be
+        // huge, or searchable without being readable.
+        uint16_t attributes;
+        if (component[0] != '\0' && DosGetAttributes(pattern, attributes) == 0 &&
+            Wanted(attributes, mask))
+            Found.push_back({component, attributes});
+        return DosFindNext();
+    }
     DIR* stream = opendir(directory.c_str());
     if (stream == nullptr)
         return nullptr;
     const int fd = dirfd(stream);
-    if (!HasWildcard(component)) {
-        // One name: no need to read a directory that may be huge.
+    const bool parentWanted =
+        (mask & DirectoryAttribute) && directory != "/" &&
+        (std::strcmp(component, "*") == 0 || std::strcmp(component, "*.*") == 0);
+    while (const dirent* entry = readdir(stream)) {
+        const char* name = entry->d_name;
+        const bool parent = std::strcmp(name, "..") == 0;
+        if (std::strcmp(name, ".") == 0 || (parent && !parentWanted))
+            continue;
+        if (!parent && !NameMatchesPattern(component, name))
+            continue;
         uint16_t attributes;
-        if (component[0] != '\0' && EntryAttributes(fd, component, attributes) &&
-            Wanted(attributes, mask))
-            Found.push_back({component, attributes});
-    } else {
-        const bool parentWanted =
-            (mask & DirectoryAttribute) && directory != "/" &&
-            (std::strcmp(component, "*") == 0 || std::strcmp(component, "*.*") == 0);
-        while (const dirent* entry = readdir(stream)) {
-            const char* name = entry->d_name;
-            const bool parent = std::strcmp(name, "..") == 0;
-            if (std::strcmp(name, ".") == 0 || (parent && !parentWanted))
-                continue;
-            if (!parent && !NameMatchesPattern(component, name))
-                continue;
-            uint16_t attributes;
-            if (EntryAttributes(fd, name, attributes) && Wanted(attributes, mask))
-                Found.push_back({name, attributes});
-        }
-        std::sort(Found.begin(), Found.end(),
-                  [](const FoundEntry& a, const FoundEntry& b) { return a.name < b.name; });
+        if (EntryAttributes(fd, name, attributes) && Wanted(attributes, mask))
+            Found.push_back({name, attributes});
     }
+    std::sort(Found.begin(), Found.end(),
+              [](const FoundEntry& a, const FoundEntry& b) { return a.name < b.name; });
     closedir(stream);
     return DosFindNext();
 }

@@ -17,8 +17,8 @@ void InitTextReader()
 
 // A chunk of 32 paragraphs or less cannot hold a line and its carry.
 constexpr size_t MinReadChunkParagraphs = 32;
-// Blocks asked for in a row: the last one obtained is used, so the chunk
-// sits above the memory the new lines will take.
+// Blocks asked for in a row: all are held until the last, which is used, so
+// the chunk sits above the room of three chunks that the new lines will take.
 constexpr int ChunkTries = 4;
 
 // Takes the chunk buffer; NullAddr when the pool is too low to read.
@@ -28,22 +28,19 @@ static PoolAddr TakeChunk(size_t& bytes)
     if (paragraphs <= MinReadChunkParagraphs)
         return NullAddr;
     bytes = paragraphs * 16;
-    PoolAddr kept = NullAddr;
-    for (int i = 0; i < ChunkTries; ++i) {
-        const PoolAddr block = PoolAlloc(bytes);
-        if (block == NullAddr)
-            break;
-        if (kept != NullAddr)
-            PoolFree(kept, bytes);
-        kept = block;
-    }
-    return kept;
+    PoolAddr taken[ChunkTries];
+    int count = 0;
+    while (count < ChunkTries && (taken[count] = PoolAlloc(bytes)) != NullAddr)
+        ++count;
+    for (int i = 0; i + 1 < count; ++i)
+        PoolFree(taken[i], bytes);
+    return count > 0 ? taken[count - 1] : NullAddr;
 }
 
-static void ShowLinesRead()
+static void ShowLinesRead(int32_t linesRead)
 {
     char count[FormatNumberSize];
-    FormatNumber(uint32_t(CurrentBuffer.lineCount), count);
+    FormatNumber(uint32_t(linesRead), count);
     ShowStatusMessage(JoinMessage({count, " lines read..."}));
 }
 
@@ -71,7 +68,7 @@ int ReadTextFile(const char* name)
             break;
         }
         if (CurrentBuffer.lineCount > linesBefore)
-            ShowLinesRead();
+            ShowLinesRead(CurrentBuffer.lineCount - linesBefore);
         auto* buffer = PoolAt<uint8_t>(chunk);
         const size_t asked = chunkBytes - state.carryLength;
         size_t got = 0;

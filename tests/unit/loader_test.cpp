@@ -105,6 +105,19 @@ TEST_F(Loader, NamesThatCannotBeOpenedShowOpenErrorAndTheRestGoOn)
     EXPECT_EQ(Lines(), (Lines_t{"ok"}));
 }
 
+TEST_F(Loader, AFileInADirectoryThatCannotBeListedIsStillOpenedByName)
+{
+    mkdir((dir / "search-only").c_str(), 0755);
+    WriteFile(dir / "search-only/notes", "text\n");
+    chmod((dir / "search-only").c_str(), 0311);
+    chmod(dir.path().c_str(), 0755);
+    OrdinaryUser user;
+    ASSERT_EQ(Open({"search-only/notes"}), 0);
+    EXPECT_FALSE(CurrentBuffer.NewFile);
+    EXPECT_EQ(Lines(), (Lines_t{"text"}));
+    EXPECT_TRUE(backend.boxes.empty());
+}
+
 TEST_F(Loader, NothingOpenedGivesMinusOne)
 {
     mkdir((dir / "sub").c_str(), 0755);
@@ -209,6 +222,40 @@ TEST_F(Loader, ACrLfPairAcrossTwoChunksIsOneLineEnd)
     EXPECT_EQ(lines[lines.size() - 2], "yyyyyyyyy");
     EXPECT_EQ(lines.back(), "z");
     EXPECT_EQ(LastReadLineEnds, LfLineEnds);
+}
+
+TEST_F(Loader, TheChunkLeavesNoHoleAmongTheLinesRead)
+{
+    ASSERT_NE(MakeBuffer(FileKind, (dir / "lines").c_str()), 0u);
+    CurrentBuffer.Loaded = 1;
+    // One chunk of lines that take more room in the pool than in the file,
+    // but less than three chunks: the chunk, kept above them, leaves the
+    // free memory in one piece when it is given back.
+    const size_t chunk = ReadChunkParagraphs(PoolTotalFree(), PoolLargestFree()) * 16;
+    const std::string line = std::string(40, 'l') + "\n";
+    std::string bytes;
+    while (bytes.size() + line.size() < chunk)
+        bytes += line;
+    WriteFile(dir / "lines", bytes);
+    const size_t freeBlocks = PoolFreeBlockCount();
+    ASSERT_EQ(ReadTextFile((dir / "lines").c_str()), 0);
+    EXPECT_EQ(CurrentBuffer.lineCount, int32_t(bytes.size() / line.size()));
+    EXPECT_EQ(PoolFreeBlockCount(), freeBlocks);
+}
+
+TEST_F(Loader, TheProgressCountsTheLinesOfTheFileRead)
+{
+    WriteFile(dir / "host", "1\n2\n3\n4\n5\n");
+    ASSERT_EQ(Open({"host"}), 0);
+    // Two chunks of two-byte lines: the second chunk's message counts the
+    // lines of the first, not the lines the buffer held before.
+    const size_t chunk = ReadChunkParagraphs(PoolTotalFree(), PoolLargestFree()) * 16;
+    std::string bytes;
+    while (bytes.size() < chunk + chunk / 2)
+        bytes += "x\n";
+    WriteFile(dir / "inserted", bytes);
+    ASSERT_EQ(ReadTextFile((dir / "inserted").c_str()), 0);
+    EXPECT_EQ(StatusText(), std::to_string(chunk / 2) + " lines read...");
 }
 
 TEST_F(Loader, WithoutMemoryTheFileIsPartlyLoadedAndKeptFromSaving)
