@@ -5,15 +5,18 @@
 #include "platform/backend.h"
 
 uint8_t EnhancedKeyboardInUse = 0;
+bool AwaitingCommandKey = false;
 
 void InitKeyReader()
 {
     EnhancedKeyboardInUse = 0;
+    AwaitingCommandKey = false;
 }
 
 KeyCode ReadKey()
 {
     KeyCode key = ActiveBackend->TakeKey();
+    AwaitingCommandKey = false;
     // The enhanced services mark the grey cursor block with E0h; those keys
     // read like their keypad twins. An E0h typed on the numeric keypad with
     // Alt has scan code 0 and stays a character.

@@ -9,6 +9,12 @@
 // 0, or 10h when the enhanced keyboard services are in use (set at start-up).
 extern uint8_t EnhancedKeyboardInUse;
 
+// The main loop sets it while it waits for the first key of a command: the
+// screen then holds nothing but the windows, so a display that changes its
+// size meanwhile can be laid out anew at once. Any key read clears it (a
+// prefix or Literal prompt may stand on the status line after that).
+extern bool AwaitingCommandKey;
+
 void InitKeyReader();
 
 // Waits for a key (the backend shows the screen and idles meanwhile).

@@ -3,6 +3,7 @@
 #include "core/command_reader.h"
 #include "core/command_table.h"
 #include "core/events.h"
+#include "core/key_reader.h"
 #include "core/settings.h"
 #include "edit/cursor.h"
 #include "files/file_commands.h"
@@ -22,18 +23,32 @@
 CommandId (*ReadNextCommand)(int mode) = GetCommand;
 int16_t (*RunHandler)(CommandId id) = RunCommand;
 
-void InitMainLoop()
-{
-    ReadNextCommand = GetCommand;
-    RunHandler = RunCommand;
-}
-
 namespace {
 
 // The action of taking up a new terminal size: nothing to do but redraw.
 int16_t KeepScreen()
 {
     return 1;
+}
+
+// A display that changed its size while the editor waited: as after a size
+// change outside the editor, one window over the new text area, everything
+// redrawn.
+void TakeUpNewGeometry()
+{
+    DisplaySizeChanged = false;
+    RunOutsideEditor(KeepScreen);
+}
+
+// Inside a key wait: only the wait for a command's first key has nothing
+// but the windows on the screen; any other wait leaves the new size to the
+// loop's next turn, after the prompt, question or box is done.
+void TakeUpNewGeometryInKeyWait()
+{
+    if (!AwaitingCommandKey || FileCount == 0)
+        return;
+    TakeUpNewGeometry();
+    RefreshWindow();
 }
 
 // A pasted key is text as it stands: it runs with AutoIndent, WordWrap,
@@ -56,6 +71,13 @@ int16_t RunHandlerOf(const KeyEvent& event, CommandId id)
 }
 
 } // namespace
+
+void InitMainLoop()
+{
+    ReadNextCommand = GetCommand;
+    RunHandler = RunCommand;
+    TakeUpDisplaySize = TakeUpNewGeometryInKeyWait;
+}
 
 void RunDispatchedCommand()
 {
@@ -133,13 +155,13 @@ void RunMainLoop()
             rememberedFileCount = FileCount;
             // A terminal that changed its size while the editor waited: as
             // after a size change outside the editor.
-            if (DisplaySizeChanged) {
-                DisplaySizeChanged = false;
-                RunOutsideEditor(KeepScreen);
-            }
+            if (DisplaySizeChanged)
+                TakeUpNewGeometry();
             // Step 8.
             RefreshWindow();
+            AwaitingCommandKey = true;
             DispatchCommand = ReadNextCommand(0);
+            AwaitingCommandKey = false;
             RunDispatchedCommand();
         } while (FileCount > 0); // step 16
         // Step 17.

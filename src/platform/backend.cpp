@@ -2,4 +2,5 @@
 
 Backend* ActiveBackend = nullptr;
 bool DisplaySizeChanged = false;
+void (*TakeUpDisplaySize)() = nullptr;
 void (*SaveBeforeForcedExit)() = nullptr;

@@ -6,19 +6,19 @@
 // from what is already shown.
 #pragma once
 
-#include <cstdint>
-
 #include "core/key_event.h"
 
+#include <cstdint>
+
 enum class CursorShape : uint8_t {
-    Normal,  // the terminal's default (the user's cursor)
-    Thin,    // the overwrite editing cursor: an underline
-    Tall,    // the insert (or BlockCursor) editing cursor: a block
+    Normal, // the terminal's default (the user's cursor)
+    Thin,   // the overwrite editing cursor: an underline
+    Tall,   // the insert (or BlockCursor) editing cursor: a block
     Hidden,
 };
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
 
     // Brings the display up to date with the grid and the cursor.
@@ -46,14 +46,18 @@ public:
 
 extern Backend* ActiveBackend;
 
-// What TakeKey gives when the display changed its size while the editor
-// waited: (00h, 00h), which no key sends and the key map leaves unbound, so
-// the reader passes it by and the loop turns.
-constexpr KeyCode NoKey = 0;
-
 // Set by a backend when the display changed its size (the grid already has
 // the new size); the editor takes it up as a changed geometry and clears it.
+// A new size is never a key: a backend takes it up inside the key wait and
+// goes on waiting, so it can neither type a character nor answer a question.
 extern bool DisplaySizeChanged;
+
+// Run by a backend inside a key wait right after the display changed its
+// size, before it shows the screen again: the editor lays itself out anew
+// when the wait is one where it can (the main loop's wait for a command),
+// clearing DisplaySizeChanged. Elsewhere (a prompt, a question, a box) it
+// leaves the flag for the loop's next turn. Null: nothing is laid out here.
+extern void (*TakeUpDisplaySize)();
 
 // Run when the editor is ended by SIGTERM or SIGHUP, after the terminal is
 // given back and before the exit: keeps what the user would lose. Null when

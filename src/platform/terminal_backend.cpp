@@ -145,7 +145,7 @@ bool TerminalBackend::FollowWindowSize()
     FitGrid(cols, rows);
     if (GridCols != oldCols || GridRows != oldRows) {
         DisplaySizeChanged = true;
-        resizeToReport = true;
+        newSizeToTakeUp = true;
     }
     return true;
 }
@@ -169,11 +169,11 @@ void TerminalBackend::InvalidateDisplay()
 
 bool TerminalBackend::KeyWaiting()
 {
-    if (!scriptKeys.empty() || !ready.empty() || resizeToReport)
+    if (!scriptKeys.empty() || !ready.empty())
         return true;
     if (open)
         Pump(0);
-    return !ready.empty() || resizeToReport;
+    return !ready.empty();
 }
 
 KeyCode TerminalBackend::TakeKey()
@@ -185,6 +185,13 @@ KeyCode TerminalBackend::WaitForKey(bool show)
 {
     for (;;) {
         lastPasted = false;
+        if (newSizeToTakeUp) {
+            // Laid out anew (where the editor can) and shown whole below;
+            // the wait goes on for a real key.
+            newSizeToTakeUp = false;
+            if (TakeUpDisplaySize != nullptr)
+                TakeUpDisplaySize();
+        }
         if (!scriptKeys.empty()) {
             KeyCode key = scriptKeys.front();
             scriptKeys.pop_front();
@@ -195,10 +202,6 @@ KeyCode TerminalBackend::WaitForKey(bool show)
             ready.pop_front();
             lastPasted = d.pasted;
             return EnhancedKeyboardInUse ? d.key : StandardServiceKey(d.key);
-        }
-        if (resizeToReport) {
-            resizeToReport = false;
-            return NoKey;
         }
         if (!open)
             std::exit(2); // no terminal and no keys: nobody can answer
@@ -303,7 +306,7 @@ bool TerminalBackend::RequestRows(int rows)
             TakeUpSignals();
     }
     // The caller takes the new geometry up itself.
-    resizeToReport = false;
+    newSizeToTakeUp = false;
     DisplaySizeChanged = false;
     return view.rows != before;
 }

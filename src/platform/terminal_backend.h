@@ -68,7 +68,7 @@ class TerminalBackend : public Backend {
     KeyDecoder decoder;
     std::deque<DecodedInput> ready; // keys decoded but not taken yet
     int64_t waitingSinceMs = -1;    // when the decoder began to wait for more bytes
-    bool resizeToReport = false;    // TakeKey owes the loop a NoKey
+    bool newSizeToTakeUp = false;   // the size changed since the key wait last looked
     bool lastPasted = false;
     std::string frame; // the bytes of one flush
 };

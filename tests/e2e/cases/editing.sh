@@ -55,13 +55,6 @@ too_small() {
 }
 check "a terminal too small shows a note, then the editor again" too_small
 
-resized() {
-    t resize-window -t e2e -x 100 -y 30
-    wait_for '^┌─{98}┐$' && screen | sed -n 30p | grep -qE '^└.*┘$' &&
-        screen | grep -q '^│P2line 1 '
-}
-check "a resized terminal gets the editor in its new size" resized
-
 restored_after_sigterm() {
     pkill -TERM -f "^$bin notes.txt" || return 1
     wait_exit && [ "$(exit_status)" = 1 ] && terminal_restored && screen | grep -q '^BEFORE$'

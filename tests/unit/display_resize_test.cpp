@@ -1,0 +1,152 @@
+#include "core/main_loop.h"
+#include "files/file_commands.h"
+#include "platform/backend.h"
+#include "screen/screen_commands.h"
+#include "screen_fixture.h"
+#include "text/line_pool.h"
+
+namespace {
+
+// Where the key queue holds it, the display takes a new size, the way the
+// terminal backend takes up SIGWINCH inside its key wait: the grid follows,
+// the editor is told, and the wait goes on for a real key.
+constexpr KeyCode NewSize = 0xFFFF; // no PC key gives this pair
+
+class ResizingBackend : public WatchingBackend {
+  public:
+    using WatchingBackend::WatchingBackend;
+    int newCols = 60;
+    int newRows = 20;
+
+    KeyCode TakeKey() override
+    {
+        while (!keys.empty() && keys.front() == NewSize) {
+            keys.pop_front();
+            ResizeGrid(newCols, newRows);
+            DisplaySizeChanged = true;
+            if (TakeUpDisplaySize != nullptr)
+                TakeUpDisplaySize();
+        }
+        return WatchingBackend::TakeKey();
+    }
+};
+
+class DisplayResize : public ScreenFixture {
+  protected:
+    ResizingBackend resizing{40, 12};
+
+    void SetUp() override
+    {
+        ScreenFixture::SetUp();
+        ActiveBackend = &resizing;
+        InitMainLoop();
+        DisplaySizeChanged = false;
+    }
+    void TearDown() override
+    {
+        DisplaySizeChanged = false;
+        TakeUpDisplaySize = nullptr;
+        ScreenFixture::TearDown();
+    }
+    void Queue(std::initializer_list<KeyCode> keys) { resizing.keys.assign(keys); }
+};
+
+constexpr KeyCode CtrlP = 0x1910;
+constexpr KeyCode CtrlA = 0x1E01;
+constexpr KeyCode EscKey = 0x011B;
+constexpr KeyCode LetterY = 0x1579;
+
+TEST_F(DisplayResize, TheWaitForACommandLaysTheNewSizeOutAndReadsTheNextKey)
+{
+    AwaitingCommandKey = true;
+    Queue({NewSize, LetterY});
+    EXPECT_EQ(GetCommand(CommandMode), CommandId::InsertChar);
+    EXPECT_EQ(CurrentEvent.ch, 'y');
+    EXPECT_FALSE(DisplaySizeChanged);
+    // One window over the 58 x 18 text area inside the frame, its status
+    // line on the bottom row (where the frame's bottom was).
+    EXPECT_EQ(WindowCount, 1);
+    EXPECT_EQ(WindowWork.width, 58);
+    EXPECT_EQ(WindowWork.totalHeight, 19);
+    EXPECT_EQ(StatusScreenRow(), 20);
+    EXPECT_EQ(RowText(20).substr(1, 2), "L ");
+    EXPECT_EQ(CellAt1(60, 1).ch, 0xBF) << "the frame's top right corner";
+}
+
+// Every other wait leaves the new size to the loop's next turn, and the key
+// it waited for is the next real one: a resize never types a NUL after
+// Literal, never answers a question, never ends an any-key wait.
+TEST_F(DisplayResize, OtherWaitsTakeTheNextRealKeyAndLeaveTheLayoutToTheLoop)
+{
+    struct Case {
+        const char* what;
+        int mode;
+        std::vector<KeyCode> keys;
+        CommandId command;
+        uint8_t ch;
+    };
+    const Case cases[] = {
+        {"after Literal", CommandMode, {CtrlP, NewSize, CtrlA}, CommandId::InsertChar, 0x01},
+        {"Literal in a prompt", PromptMode, {CtrlP, NewSize, CtrlA}, CommandId::InsertChar, 0x01},
+        {"a prompt", PromptMode, {NewSize, EscKey}, CommandId::Escape, 0x1B},
+        {"a question", MessageMode, {NewSize, LetterY}, CommandId::InsertChar, 'y'},
+        {"any key", AnyKeyMode, {NewSize, LetterY}, CommandId::InsertChar, 'y'},
+    };
+    for (const Case& c : cases) {
+        DisplaySizeChanged = false;
+        ResizeGrid(40, 12);
+        resizing.keys.assign(c.keys.begin(), c.keys.end());
+        AwaitingCommandKey = c.mode == CommandMode;
+        EXPECT_EQ(GetCommand(c.mode), c.command) << c.what;
+        EXPECT_EQ(CurrentEvent.ch, c.ch) << c.what;
+        EXPECT_TRUE(DisplaySizeChanged) << c.what;
+        EXPECT_EQ(WindowWork.width, 38) << c.what << ": laid out inside the wait";
+        EXPECT_TRUE(resizing.keys.empty()) << c.what;
+    }
+}
+
+TEST_F(DisplayResize, RunOutsideEditorAfterASizeChangeLeavesOneWindowOverTheTextArea)
+{
+    // Two windows: rows 1-5 and 6-11 of the 38 x 11 text area.
+    WithStatusRow();
+    WindowWork.bottom = 5;
+    LayoutWindow();
+    ASSERT_TRUE(CreateWindow(1, 6, TextArea.Width(), TextArea.Height()));
+    ASSERT_EQ(WindowCount, 2);
+    CurrentBuffer.cursorRow = 4;
+    CurrentBuffer.currentLineNumber = 9;
+    CurrentBuffer.cursorCol = CurrentBuffer.cursorScreenCol = 36;
+    CurrentBuffer.scrollOffset = 0;
+    const PoolAddr kept = CurrentWindow;
+    ResizeGrid(30, 8);
+    RunOutsideEditor([]() -> int16_t { return 1; });
+    EXPECT_EQ(WindowCount, 1);
+    EXPECT_EQ(CurrentWindow, kept);
+    EXPECT_EQ(WindowWork.next, kept);
+    EXPECT_EQ(WindowWork.prev, kept);
+    EXPECT_EQ(WindowWork.top, 1);
+    EXPECT_EQ(WindowWork.textRows, 6);
+    EXPECT_EQ(WindowWork.width, 28);
+    // The cursor is cut to the window: its row, and its screen column with
+    // the text scrolled under it.
+    EXPECT_EQ(CurrentBuffer.cursorRow, 4);
+    EXPECT_EQ(CurrentBuffer.cursorScreenCol, 28);
+    EXPECT_EQ(CurrentBuffer.cursorCol, 36);
+    EXPECT_EQ(CurrentBuffer.scrollOffset, 8);
+}
+
+TEST_F(DisplayResize, OneWindowGivesTheOtherRecordsBack)
+{
+    WithStatusRow();
+    WindowWork.bottom = 5;
+    LayoutWindow();
+    const size_t freeBefore = PoolTotalFree();
+    ASSERT_TRUE(CreateWindow(1, 6, TextArea.Width(), TextArea.Height()));
+    ASSERT_LT(PoolTotalFree(), freeBefore);
+    EXPECT_EQ(OneWindow(), 1);
+    EXPECT_EQ(PoolTotalFree(), freeBefore);
+    EXPECT_EQ(WindowCount, 1);
+    EXPECT_EQ(WindowWork.textRows, TextArea.Height() - 1);
+}
+
+} // namespace
