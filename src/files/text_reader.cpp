@@ -5,6 +5,8 @@
 #include "files/text_utils.h"
 #include "screen/messages.h"
 #include "text/buffer_ring.h"
+#include "text/current_line.h"
+#include "text/follow_edits.h"
 #include "text/line_list.h"
 #include "text/line_pool.h"
 
@@ -57,8 +59,16 @@ int ReadTextFile(const char* name)
     const int32_t linesBefore = CurrentBuffer.lineCount;
     int result = 0;
     bool endOfFile = false;
+    // Each line goes in after the one before and becomes the current line.
+    // The other windows and the block marks follow once a chunk is stored:
+    // all its lines go in one after another below the same line, so that
+    // counts as inserting them together.
     auto store = [](const uint8_t* text, size_t length) {
-        return InsertLineAfter(uint16_t(length), text) && LineNext();
+        if (!EnsureLine() ||
+            NodeCreateAfter(uint16_t(length), text, CurrentBufferRecord) == NullAddr)
+            return false;
+        LineNext();
+        return true;
     };
     while (result == 0 && !endOfFile) {
         size_t chunkBytes = 0;
@@ -79,8 +89,13 @@ int ReadTextFile(const char* name)
         }
         endOfFile = got < asked;
         CopyBytes(buffer, state.carry, state.carryLength);
+        const int32_t storedAfter = CurrentBuffer.currentLineNumber;
         if (!SplitChunk(buffer, state.carryLength + got, endOfFile, state, store))
             result = LoadOutOfMemory;
+        if (const int32_t stored = CurrentBuffer.currentLineNumber - storedAfter; stored > 0) {
+            FollowInsertedLines(storedAfter, stored);
+            CurrentBuffer.Modified = 1;
+        }
         PoolFree(chunk, chunkBytes);
     }
     DosClose(handle);

@@ -37,6 +37,15 @@ void UnmapMemory(void* start, size_t bytes)
         munmap(start, bytes);
 }
 
+void PreferLargePages(void* start, size_t bytes)
+{
+    size_t pageSize = size_t(sysconf(_SC_PAGESIZE));
+    uintptr_t first = (uintptr_t(start) + pageSize - 1) & ~(pageSize - 1);
+    uintptr_t last = (uintptr_t(start) + bytes) & ~(pageSize - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
+
 bool DiscardPages(void* start, size_t bytes)
 {
     size_t pageSize = size_t(sysconf(_SC_PAGESIZE));

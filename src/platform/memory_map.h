@@ -13,6 +13,11 @@ size_t AvailableMemory();
 void* MapMemory(size_t bytes);
 void UnmapMemory(void* start, size_t bytes);
 
+// Asks for the whole pages inside [start, start + bytes) to be backed by large
+// pages where the system allows it, so that filling them costs one fault per
+// large page instead of one per page. A hint: nothing changes where refused.
+void PreferLargePages(void* start, size_t bytes);
+
 // Hands the whole pages inside [start, start + bytes) back to the system; the
 // addresses stay ours and read as zeros when touched again. False on failure.
 bool DiscardPages(void* start, size_t bytes);

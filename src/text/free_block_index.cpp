@@ -49,6 +49,38 @@ void StartCarving(PoolAddr from, PoolAddr to)
     Free.belowCarved = FreeTreeLargestBelow(to);
 }
 
+// The block at `from` now starts at `to` (to > from) with `units` units.
+void MoveStart(PoolAddr from, PoolAddr to, uint32_t units)
+{
+    Free.total = Free.total - HeaderUnits(from) + units;
+    HeaderUnits(to) = units;
+    if (from == Free.tail) {
+        Free.tail = to;
+    } else if (from == Free.carved) {
+        Free.carved = to;
+    } else if (from == Free.lastSplit) {
+        StartCarving(from, to);
+    } else {
+        FreeTreeMove(from, to);
+        Free.lastSplit = to;
+    }
+}
+
+// The lowest free block of at least `units` (>= 1) units; NullAddr when none.
+PoolAddr FirstFit(uint32_t units)
+{
+    const bool carvedFits = UnitsOf(Free.carved) >= units;
+    // Nothing below the carved block is large enough.
+    if (carvedFits && units > Free.belowCarved)
+        return Free.carved;
+    PoolAddr found = FreeTreeFirstFit(units);
+    if (carvedFits && (found == NullAddr || Free.carved < found))
+        found = Free.carved;
+    if (found == NullAddr && UnitsOf(Free.tail) >= units)
+        found = Free.tail;
+    return found;
+}
+
 } // namespace
 
 bool FreeIndexCreate(size_t units)
@@ -107,20 +139,18 @@ void FreeIndexResize(PoolAddr block, uint32_t units)
     FreeTreeResized(block);
 }
 
-void FreeIndexMove(PoolAddr from, PoolAddr to, uint32_t units)
+PoolAddr FreeIndexTake(uint32_t units)
 {
-    Free.total = Free.total - HeaderUnits(from) + units;
-    HeaderUnits(to) = units;
-    if (from == Free.tail) {
-        Free.tail = to;
-    } else if (from == Free.carved) {
-        Free.carved = to;
-    } else if (from == Free.lastSplit) {
-        StartCarving(from, to);
-    } else {
-        FreeTreeMove(from, to);
-        Free.lastSplit = to;
-    }
+    units = std::max<uint32_t>(units, 1);
+    const PoolAddr block = FirstFit(units);
+    if (block == NullAddr)
+        return NullAddr;
+    const uint32_t found = HeaderUnits(block);
+    if (found == units)
+        FreeIndexRemove(block);
+    else
+        MoveStart(block, block + units, found - units);
+    return block;
 }
 
 bool FreeIndexStartsBlock(uint64_t unit)
@@ -133,21 +163,6 @@ bool FreeIndexStartsBlock(uint64_t unit)
 uint32_t FreeIndexSize(PoolAddr block)
 {
     return HeaderUnits(block);
-}
-
-PoolAddr FreeIndexFirstFit(uint32_t units)
-{
-    units = std::max<uint32_t>(units, 1);
-    const bool carvedFits = UnitsOf(Free.carved) >= units;
-    // Nothing below the carved block is large enough.
-    if (carvedFits && units > Free.belowCarved)
-        return Free.carved;
-    PoolAddr found = FreeTreeFirstFit(units);
-    if (carvedFits && (found == NullAddr || Free.carved < found))
-        found = Free.carved;
-    if (found == NullAddr && UnitsOf(Free.tail) >= units)
-        found = Free.tail;
-    return found;
 }
 
 PoolAddr FreeIndexBlockBelow(uint64_t unit)

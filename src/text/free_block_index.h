@@ -25,8 +25,9 @@ void FreeIndexDestroy();
 void FreeIndexInsert(PoolAddr block, uint32_t units);
 void FreeIndexRemove(PoolAddr block);
 void FreeIndexResize(PoolAddr block, uint32_t units);
-// The block at `from` now starts at `to` (to > from) with `units` units.
-void FreeIndexMove(PoolAddr from, PoolAddr to, uint32_t units);
+// Takes `units` units from the low end of the first fit (a block of just
+// that size goes whole); NullAddr when no block is large enough.
+PoolAddr FreeIndexTake(uint32_t units);
 
 bool FreeIndexStartsBlock(uint64_t unit);
 uint32_t FreeIndexSize(PoolAddr block);

@@ -18,6 +18,11 @@ constexpr size_t ParagraphBytes = 16;
 constexpr uint32_t ReserveFloor = 4096; // paragraphs the pool keeps before a reserve counts
 // Offsets are 32 bits in 8-byte units and unit 0 is the null address.
 constexpr size_t MaxParagraphs = (size_t(UINT32_MAX) - 1) / 2;
+// The start of the region stays in small pages, so a session with small
+// files costs only the pages it touches; above it a large file is stored a
+// large page at a time, which spares most of the page faults of reading it
+// (and costs at most one large page that is not yet full).
+constexpr size_t SmallPagesBytes = size_t(4) << 20;
 
 size_t MappedBytes = 0;
 uint64_t RegionEnd = 0; // first unit past the region (while lent: past what is kept)
@@ -67,6 +72,8 @@ bool MapRegion(size_t paragraphs)
         PoolDestroy();
         return false;
     }
+    if (MappedBytes > SmallPagesBytes)
+        PreferLargePages(PoolBase + SmallPagesBytes, MappedBytes - SmallPagesBytes);
     return true;
 }
 
@@ -113,16 +120,7 @@ PoolAddr PoolAlloc(size_t size)
     StatsStale = true;
     if (size > size_t(UINT32_MAX) * UnitBytes)
         return NullAddr;
-    uint32_t units = UnitsFor(size);
-    PoolAddr block = FreeIndexFirstFit(units);
-    if (block == NullAddr)
-        return NullAddr;
-    uint32_t found = FreeIndexSize(block);
-    if (found == units)
-        FreeIndexRemove(block);
-    else
-        FreeIndexMove(block, block + units, found - units);
-    return block;
+    return FreeIndexTake(UnitsFor(size));
 }
 
 void PoolFree(PoolAddr block, size_t size)

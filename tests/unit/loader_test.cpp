@@ -2,6 +2,7 @@
 #include "files/line_splitter.h"
 #include "files/loader.h"
 #include "files/text_reader.h"
+#include "text/block_marks.h"
 #include "text/current_line.h"
 #include "text/line_list.h"
 #include "text/line_pool.h"
@@ -256,6 +257,37 @@ TEST_F(Loader, TheProgressCountsTheLinesOfTheFileRead)
     WriteFile(dir / "inserted", bytes);
     ASSERT_EQ(ReadTextFile((dir / "inserted").c_str()), 0);
     EXPECT_EQ(StatusText(), std::to_string(chunk / 2) + " lines read...");
+}
+
+// What lies below the line the file goes in after moves down by every line
+// read, whichever chunk brought it: another window's view and a block.
+TEST_F(Loader, LinesReadMoveTheOtherWindowAndTheBlockBelowThem)
+{
+    WriteFile(dir / "four", "1\n2\n3\n4\n");
+    std::string text;
+    for (int i = 0; i < 3000; ++i)
+        text += "a line of text that fills a few chunks\n"; // 117,000 bytes
+    WriteFile(dir / "many", text);
+    ASSERT_EQ(Open({"four"}), 0);
+    WindowWork.bottom = 12;
+    LayoutWindow();
+    ASSERT_TRUE(CreateWindow(1, 13, WindowWork.right, 24));
+    MoveToLine(3);
+    SwitchWindow(0);
+    BlockBufferId = CurrentBuffer.id;
+    BlockKind = LineBlock;
+    BlockBeginLine = 1;
+    BlockEndLine = 2;
+
+    ASSERT_EQ(ReadTextFile((dir / "many").c_str()), 0);
+    EXPECT_EQ(CurrentBuffer.lineCount, 3004);
+    EXPECT_EQ(CurrentBuffer.currentLineNumber, 3001);
+    EXPECT_TRUE(CurrentBuffer.Modified);
+    EXPECT_EQ(BlockBeginLine, 1);
+    EXPECT_EQ(BlockEndLine, 3002);
+    SwitchWindow(1);
+    EXPECT_EQ(CurrentBuffer.currentLineNumber, 3003);
+    EXPECT_EQ(Lines()[3002], "3");
 }
 
 TEST_F(Loader, WithoutMemoryTheFileIsPartlyLoadedAndKeptFromSaving)
