@@ -5,7 +5,11 @@
 // measured on `tavlo --headless` opening the file and showing it.
 //
 // Targets: open and show within 5x `wc -l`; save within 5x `cp`; peak memory
-// at most 1.2x the file's size.
+// at most 1.2x the file's size. Each measured figure also gives its ratio to
+// its yardstick, timed again in the same run (x_wc_l, x_cp), beside the
+// target; peak_over_file is the memory ratio. The line nodes alone take
+// 72 bytes for each 60-byte line of this file (10-byte header and text,
+// rounded to 8): 1.2x before anything else.
 #include "core/command_reader.h"
 #include "core/events.h"
 #include "core/key_reader.h"
@@ -29,15 +33,19 @@
 #include "text/line_list.h"
 #include "text/text_storage.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -98,6 +106,29 @@ void LoadBenchFile(const std::string& name)
     RefreshWindow();
 }
 
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+const std::string& CatCommand()
+{
+    static const std::string command = "cat " + BenchFile() + " >/dev/null";
+    return command;
+}
+const std::string& WcCommand()
+{
+    static const std::string command = "wc -l " + BenchFile() + " >/dev/null";
+    return command;
+}
+const std::string& CopyCommand()
+{
+    static const std::string command = "cp " + BenchFile() + " " + Folder + "/copy.txt";
+    return command;
+}
+
 // Runs a shell command; its wall time is the figure.
 void Shell(benchmark::State& state, const std::string& command)
 {
@@ -106,32 +137,64 @@ void Shell(benchmark::State& state, const std::string& command)
             state.SkipWithError(command.c_str());
 }
 
+// The median wall time of a yardstick command, timed once per run, so each
+// figure is set against the machine as busy as it is now.
+double YardstickSeconds(const std::string& command)
+{
+    static std::map<std::string, double> measured;
+    auto found = measured.find(command);
+    if (found != measured.end())
+        return found->second;
+    std::vector<double> times;
+    for (int i = 0; i < 9; ++i) {
+        const Clock::time_point start = Clock::now();
+        if (std::system(command.c_str()) != 0)
+            return 0;
+        times.push_back(SecondsSince(start));
+    }
+    std::sort(times.begin(), times.end());
+    return measured[command] = times[times.size() / 2];
+}
+
+// The ratio of the figure's time per iteration to its yardstick's.
+void ReportRatio(benchmark::State& state, const char* name, double seconds,
+                 const std::string& yardstick)
+{
+    const double reference = YardstickSeconds(yardstick);
+    if (state.iterations() > 0 && reference > 0)
+        state.counters[name] = seconds / double(state.iterations()) / reference;
+}
+
 void BM_CatFile(benchmark::State& state)
 {
-    Shell(state, "cat " + BenchFile() + " >/dev/null");
+    Shell(state, CatCommand());
 }
 void BM_WcLines(benchmark::State& state)
 {
-    Shell(state, "wc -l " + BenchFile() + " >/dev/null");
+    Shell(state, WcCommand());
 }
 void BM_CopyFile(benchmark::State& state)
 {
-    Shell(state, "cp " + BenchFile() + " " + Folder + "/copy.txt");
+    Shell(state, CopyCommand());
 }
 
 void BM_OpenAndShowFirstScreen(benchmark::State& state)
 {
     const std::string& file = BenchFile();
+    double seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         StartEditor();
         state.ResumeTiming();
+        const Clock::time_point start = Clock::now();
         LoadBenchFile(file);
+        seconds += SecondsSince(start);
         benchmark::DoNotOptimize(CurrentBuffer.lineCount);
     }
     if (CurrentBuffer.lineCount != FileLines)
         state.SkipWithError("the file was not read whole");
     state.counters["lines"] = double(CurrentBuffer.lineCount);
+    ReportRatio(state, "x_wc_l", seconds, WcCommand());
 }
 
 // A copy of the file to save over, loaded once.
@@ -146,20 +209,24 @@ void LoadCopyToSave()
 void BM_SaveUnchanged(benchmark::State& state)
 {
     LoadCopyToSave();
+    const Clock::time_point start = Clock::now();
     for (auto _ : state)
         if (SaveCurrentFile() != 1)
             state.SkipWithError("the save failed");
+    ReportRatio(state, "x_cp", SecondsSince(start), CopyCommand());
 }
 
 void BM_SaveAfterChangingOneLine(benchmark::State& state)
 {
     LoadCopyToSave();
+    const Clock::time_point start = Clock::now();
     for (auto _ : state) {
         MoveToLine(FileLines / 2);
         PutChar('x');
         if (SaveCurrentFile() != 1)
             state.SkipWithError("the save failed");
     }
+    ReportRatio(state, "x_cp", SecondsSince(start), CopyCommand());
 }
 
 // The program's own binary, beside this one.
@@ -174,6 +241,86 @@ std::string EditorBinary()
     return path.substr(0, path.rfind('/') + 1) + "tavlo";
 }
 
+// The kernel counts into a child's peak resident memory what its parent had
+// resident when it forked; forked from this bench with a file loaded, the
+// editor would show the bench's memory as its own. So the editor is started
+// by a helper forked at start-up, while the bench is still small.
+class EditorLauncher {
+  public:
+    EditorLauncher()
+    {
+        int request[2], reply[2];
+        if (pipe(request) != 0 || pipe(reply) != 0)
+            return;
+        if (fork() == 0) {
+            close(request[1]);
+            close(reply[0]);
+            Serve(request[0], reply[1]);
+        }
+        close(request[0]);
+        close(reply[1]);
+        toHelper = request[1];
+        fromHelper = reply[0];
+    }
+
+    // Runs the program with these arguments (the first names it); false when
+    // the helper is gone.
+    bool Run(const std::vector<std::string>& arguments, int& status, long& peakKilobytes)
+    {
+        std::string message;
+        for (const std::string& argument : arguments)
+            message += argument + '\0';
+        const uint32_t length = uint32_t(message.size());
+        Result result{};
+        if (write(toHelper, &length, sizeof length) != ssize_t(sizeof length) ||
+            write(toHelper, message.data(), length) != ssize_t(length) ||
+            read(fromHelper, &result, sizeof result) != ssize_t(sizeof result))
+            return false;
+        status = result.status;
+        peakKilobytes = result.peakKilobytes;
+        return true;
+    }
+
+  private:
+    struct Result {
+        int status;
+        long peakKilobytes;
+    };
+
+    // Runs each program asked for and answers with how it ended; ends with
+    // the bench, when the request pipe closes.
+    [[noreturn]] static void Serve(int requests, int replies)
+    {
+        uint32_t length = 0;
+        while (read(requests, &length, sizeof length) == ssize_t(sizeof length)) {
+            std::string message(length, '\0');
+            if (read(requests, message.data(), length) != ssize_t(length))
+                break;
+            std::vector<char*> argv;
+            for (size_t at = 0; at < message.size(); at = message.find('\0', at) + 1)
+                argv.push_back(message.data() + at);
+            argv.push_back(nullptr);
+            Result result{-1, 0};
+            const pid_t child = fork();
+            if (child == 0) {
+                execv(argv[0], argv.data());
+                _exit(127);
+            }
+            rusage usage{};
+            if (child > 0 && wait4(child, &result.status, 0, &usage) == child)
+                result.peakKilobytes = usage.ru_maxrss;
+            if (write(replies, &result, sizeof result) != ssize_t(sizeof result))
+                break;
+        }
+        _exit(0);
+    }
+
+    int toHelper = -1;
+    int fromHelper = -1;
+};
+
+EditorLauncher Launcher;
+
 // The whole editor opens the file, shows it and stops when its (empty) key
 // script runs out; its peak resident memory is set against the file.
 void BM_ProgramOpensAndShows(benchmark::State& state)
@@ -181,21 +328,19 @@ void BM_ProgramOpensAndShows(benchmark::State& state)
     const std::string& file = BenchFile();
     const std::string keys = Folder + "/no-keys";
     std::fclose(std::fopen(keys.c_str(), "w"));
-    const std::string binary = EditorBinary();
+    const std::vector<std::string> arguments = {EditorBinary(), "--headless", "--keys", keys,
+                                                "--dump",       "/dev/null",  file};
     long peakKilobytes = 0;
+    double seconds = 0;
     for (auto _ : state) {
-        const pid_t child = fork();
-        if (child == 0) {
-            execl(binary.c_str(), binary.c_str(), "--headless", "--keys", keys.c_str(),
-                  file.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
         int status = 0;
-        rusage usage{};
-        wait4(child, &status, 0, &usage);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 2)
+        long peak = 0;
+        const Clock::time_point start = Clock::now();
+        if (!Launcher.Run(arguments, status, peak) || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != 2)
             state.SkipWithError("the editor did not run");
-        peakKilobytes = std::max(peakKilobytes, usage.ru_maxrss);
+        seconds += SecondsSince(start);
+        peakKilobytes = std::max(peakKilobytes, peak);
     }
     struct stat info;
     stat(file.c_str(), &info);
@@ -204,6 +349,7 @@ void BM_ProgramOpensAndShows(benchmark::State& state)
     state.counters["peak_bytes_per_line"] = peak / FileLines;
     state.counters["file_bytes_per_line"] = double(info.st_size) / FileLines;
     state.counters["peak_over_file"] = peak / double(info.st_size);
+    ReportRatio(state, "x_wc_l", seconds, WcCommand());
 }
 
 } // namespace
