@@ -44,10 +44,10 @@ PoolAddr NodeOfLine(int32_t line)
     return found;
 }
 
-bool ReportFailure(const OutputBuffer& out)
+// The message of a write call's error.
+const char* WriteFailure(int error)
 {
-    ShowErrorBox(out.failure == OutputDiskFull ? "Disk full." : "Write error.");
-    return false;
+    return error == ENOSPC || error == EDQUOT || error == EFBIG ? "Disk full." : "Write error.";
 }
 
 // The part of a line that lies inside the block, as the block commands take
@@ -74,9 +74,9 @@ LinePart BlockPartOfLine(PoolAddr node, int32_t line, uint8_t (&expanded)[MaxLin
 }
 
 // Writes the lines of the current buffer into an open file and flushes them
-// to the disk: every line, or the block's part of its lines. False after the
-// failure's message.
-bool WriteRange(int handle, bool block)
+// to the disk: every line, or the block's part of its lines. Returns the
+// failure's message, not yet shown, or nullptr.
+const char* WriteRange(int handle, bool block)
 {
     const LineRange range = OutputRange(block);
     // The collector is idle while a file is written: it serves when the pool
@@ -106,22 +106,18 @@ bool WriteRange(int handle, bool block)
     if (pooled != NullAddr)
         PoolFree(pooled, poolBytes);
     if (!written)
-        return ReportFailure(out);
-    if (const int error = DosFlush(handle)) {
-        ShowErrorBox(error == ENOSPC || error == EDQUOT ? "Disk full." : "Write error.");
-        return false;
-    }
-    return true;
+        return out.failure == OutputDiskFull ? "Disk full." : "Write error.";
+    if (const int error = DosFlush(handle))
+        return WriteFailure(error);
+    return nullptr;
 }
 
-// Closes a file that was written; the outcome of the whole write. A late
-// write error counts as one, told unless the write has told its own already.
-bool CloseWritten(int handle, bool written)
+// Closes a file that was written; the failure of the whole write (the
+// write's own first, then a late error the close reports), or nullptr.
+const char* CloseWritten(int handle, const char* failure)
 {
     const int error = DosClose(handle);
-    if (error != 0 && written)
-        ShowErrorBox(error == ENOSPC || error == EDQUOT ? "Disk full." : "Write error.");
-    return error == 0 && written;
+    return failure != nullptr || error == 0 ? failure : WriteFailure(error);
 }
 
 // Writes the buffer (or its block) into a fresh file beside `target` and renames it
@@ -139,9 +135,11 @@ bool ReplaceFile(const char* target, const char* backup, bool block)
         ShowErrorBox("Open error.");
         return false;
     }
-    if (!CloseWritten(handle, WriteRange(handle, block))) {
+    if (const char* failure = CloseWritten(handle, WriteRange(handle, block))) {
+        // The temporary file goes before the box waits for a key: an editor
+        // ended meanwhile leaves nothing behind.
         DosDelete(temp);
-        return false;
+        return ShowErrorBox(failure);
     }
     if (backup != nullptr)
         MakeBackup(target, backup);
@@ -179,7 +177,9 @@ bool WriteLines(const char* name, bool append, bool block)
         ShowErrorBox("Open error.");
         return false;
     }
-    return CloseWritten(handle, WriteRange(handle, block));
+    if (const char* failure = CloseWritten(handle, WriteRange(handle, block)))
+        return ShowErrorBox(failure);
+    return true;
 }
 
 int SaveCurrentFile()

@@ -29,3 +29,18 @@ unchanged_file_saves_byte_identical() {
         cmp -s "$dir/crlf.txt" "$dir/crlf.orig" && cmp -s "$dir/lf.txt" "$dir/lf.orig"
 }
 check "an unchanged file saved with Ctrl-K s comes back byte for byte" unchanged_file_saves_byte_identical
+
+file_size_limit_is_a_full_disk() {
+    local dir="$work/limit"
+    mkdir -p "$dir" || return 1
+    head -c 8000 /dev/zero | tr '\0' o | fold -w 64 >"$dir/big.txt" && echo >>"$dir/big.txt"
+    cp "$dir/big.txt" "$dir/big.orig" || return 1
+    printf 'x<Ctrl-K>s' >"$dir/keys"
+    # Files of at most 4 KB: the save's write fails, and the editor, which
+    # ignores SIGXFSZ, says so instead of being killed. The keys end in the box.
+    (ulimit -f 4 && exec "$bin" --headless --size 40x10 --keys "$dir/keys" --dump "$dir/screen" \
+        "$dir/big.txt")
+    [ $? = 2 ] && grep -q 'Disk full. - Press <Esc>' "$dir/screen" &&
+        cmp -s "$dir/big.txt" "$dir/big.orig" && [ -z "$(ls -A "$dir" | grep '^\.')" ]
+}
+check "a save past the file-size limit: Disk full., the original intact" file_size_limit_is_a_full_disk
