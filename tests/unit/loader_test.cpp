@@ -170,6 +170,21 @@ TEST_F(Loader, OptionsGoToALineAndReadTheScrapMacro)
     EXPECT_EQ(CurrentBuffer.currentLineNumber, 50);
 }
 
+TEST_F(Loader, TheCommandLineTakesEachNameWholeBesideItsOptions)
+{
+    WriteFile(dir / "my notes.txt", "1\n2\n3\n4\n5\n");
+    WriteFile(dir / "-q", "q\n");
+    LoadCommandLine({});
+    EXPECT_EQ(FileCount, 0);
+    // "-q" came after "--": a name. -L names a macro file, passed over here.
+    LoadCommandLine(
+        {{"-N3", true}, {"-Lmissing.mac", true}, {"my notes.txt", false}, {"-q", false}});
+    EXPECT_EQ(FileNames(), (Lines_t{dir / "my notes.txt", dir / "-q"}));
+    EXPECT_EQ(CurrentBuffer.currentLineNumber, 3);
+    EXPECT_EQ(std::string(LastFileNames), "my notes.txt -q");
+    EXPECT_TRUE(backend.boxes.empty());
+}
+
 TEST_F(Loader, ThePromptSplitsAtBlanksAndKnowsItsOptions)
 {
     WriteFile(dir / "a.txt", "1\n2\n3\n");
@@ -303,6 +318,21 @@ TEST_F(Loader, WithoutMemoryTheFileIsPartlyLoadedAndKeptFromSaving)
     EXPECT_LT(CurrentBuffer.lineCount, 2000);
     ASSERT_FALSE(backend.boxes.empty());
     EXPECT_EQ(backend.boxes.back(), "Entire file NOT loaded");
+}
+
+TEST_F(Loader, ALineThatCannotBeStoredSaysOutOfMemoryFirst)
+{
+    // Short lines take far more room as lines than in the file: the lines
+    // of one chunk fill the pool.
+    std::string text;
+    for (int i = 0; i < 50000; ++i)
+        text += "x\n";
+    WriteFile(dir / "short", text);
+    Start(96 * 1024);
+    ASSERT_EQ(Open({"short"}), LoadOutOfMemory);
+    EXPECT_TRUE(CurrentBuffer.PartialLoad);
+    EXPECT_EQ(backend.boxes, (Lines_t{"Out of memory", "Entire file NOT loaded"}));
+    EXPECT_EQ(Lines(), Lines_t(size_t(CurrentBuffer.lineCount), "x"));
 }
 
 TEST_F(Loader, AReadErrorKeepsTheFileFromBeingSavedOverTheWholeOne)
