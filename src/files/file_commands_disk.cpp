@@ -37,6 +37,16 @@ bool NameInUse(const char* name)
     return found;
 }
 
+// An existing file the editor must not write: one this user may not write
+// (or with no write bit at all), or one that is not a regular file. Writing
+// through a temporary file and a rename would replace it all the same.
+bool WriteProtected(const char* name)
+{
+    uint16_t attributes = 0;
+    return DosGetAttributes(name, attributes) == 0 &&
+           (attributes & (ReadOnlyAttribute | OtherKindAttribute)) != 0;
+}
+
 // The file's lines, just read in after line `line`, become a block.
 void MarkInsertedLines(int32_t line, int32_t count)
 {
@@ -81,7 +91,8 @@ int16_t ChangeName()
         }
         uint16_t attributes = 0;
         if (found == ExistingFile) {
-            if (DosGetAttributes(answer, attributes) != 0 || (attributes & ReadOnlyAttribute)) {
+            if (DosGetAttributes(answer, attributes) != 0 ||
+                (attributes & (ReadOnlyAttribute | OtherKindAttribute))) {
                 ShowErrorBox("Access denied");
                 continue;
             }
@@ -147,6 +158,10 @@ int16_t WriteBlock()
             append = choice == ChooseAppend;
         }
         ShowStatusMessage(JoinMessage({"Writing: ", answer}));
+        if (found == ExistingFile && WriteProtected(answer)) {
+            ShowErrorBox("Open error.");
+            continue;
+        }
         if (WriteLines(answer, append, block))
             return 1;
     }

@@ -114,6 +114,29 @@ TEST_F(DiskCommands, FailedOverlayLeavesTheOldFileWhole)
     EXPECT_EQ(ReadFile(dir / "locked/t.txt"), "old text\n");
 }
 
+TEST_F(DiskCommands, WriteIsRefusedForAFileThatMayNotBeWritten)
+{
+    // Neither a rename over it nor an append gets past a write-protected
+    // file or one that is not a regular file.
+    WriteFile(dir / "ro.txt", "kept\n");
+    chmod((dir / "ro.txt").c_str(), 0444);
+    ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0666), 0);
+    const char* choices[] = {"o", "a"};
+    for (const char* target : {"ro.txt", "pipe"}) {
+        for (const char* choice : choices) {
+            backend.boxes.clear();
+            EXPECT_EQ(Run(CommandId::WriteBlock,
+                          std::string(target) + "<Enter>" + choice + "<Esc><Esc>"),
+                      0)
+                << target << choice;
+            EXPECT_EQ(backend.boxes, (Texts{"Open error."})) << target << choice;
+        }
+    }
+    EXPECT_EQ(ReadFile(dir / "ro.txt"), "kept\n");
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe"));
+    EXPECT_EQ(backend.escapesAfterScript, 0);
+}
+
 TEST_F(DiskCommands, EraseThenSaveWritesTheFileAgain)
 {
     EXPECT_EQ(Run(CommandId::EraseDiskFile), 1);
@@ -190,6 +213,16 @@ TEST_F(DiskCommands, ChangeNameToANewOrAReadOnlyName)
     EXPECT_EQ(Current(), "fresh.txt");
     EXPECT_EQ(CurrentBuffer.FileAttributes, 0);
     EXPECT_FALSE(std::filesystem::exists(dir / "fresh.txt"));
+}
+
+TEST_F(DiskCommands, ChangeNameToSomethingNotARegularFileIsDenied)
+{
+    // Saving under it would put a regular file in the pipe's place.
+    ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0666), 0);
+    EXPECT_EQ(Run(CommandId::ChangeName, "pipe<Enter><Esc><Esc>"), 0);
+    EXPECT_EQ(backend.boxes, (Texts{"Access denied"}));
+    EXPECT_TRUE(backend.seen.empty());
+    EXPECT_EQ(Current(), "a.txt");
 }
 
 class GotoCommands : public FileCommandFixture {
