@@ -171,7 +171,10 @@ int16_t EraseDiskFile()
 {
     if (DosDelete(CurrentBuffer.FileName) != 0)
         return 0;
+    // The only word that the disk copy is gone: it stays through the
+    // refresh that the change mark brings.
     ShowStatusMessage("Current file erased.");
+    KeepMessage = true;
     CurrentBuffer.Modified = 1;
     return 1;
 }
