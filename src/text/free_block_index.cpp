@@ -105,6 +105,11 @@ void FreeIndexInsert(PoolAddr block, uint32_t units)
     } else if (block > Free.tail) {
         FreeTreeAdd(Free.tail);
         Free.tail = block;
+    } else if (Free.carved == NullAddr) {
+        // The next request most likely takes the block just given back (the
+        // reader frees the room for a chunk's lines just before storing them).
+        Free.carved = block;
+        Free.belowCarved = FreeTreeLargestBelow(block);
     } else {
         BelowCarvedGrew(block, units);
         FreeTreeAdd(block);

@@ -5,8 +5,9 @@
 // block after block from the low end of the same free block, and walking
 // and rewriting the tree for each of them would be most of the work:
 // - the tail: the highest free block, normally the rest of the region;
-// - the carved block: a lower one that has just been split twice in a row,
-//   with a bound on every tree block below it.
+// - the carved block: a lower one, the last freed while none was carved or
+//   one that has just been split twice in a row, with a bound on every tree
+//   block below it.
 // Shrinking either from its low end then only rewrites its size, and a first
 // fit that nothing below it can satisfy needs no walk. The answers are those
 // of plain first fit by address over all free blocks.

@@ -307,9 +307,9 @@ TEST(LinePoolModel, MatchesAPlainFirstFitListAcrossTheWholeIndex)
     }
 }
 
-// A hole split twice in a row is carved without asking the index, for as
-// long as nothing below it could take the request: a block freed below it,
-// or grown there by joining a neighbour, must still win.
+// A hole being carved is split without asking the index, for as long as
+// nothing below it could take the request: a block freed below it, or grown
+// there by joining a neighbour, must still win.
 TEST(LinePoolCarving, BlocksFreedBelowTheCarvedOneAreFoundFirst)
 {
     ASSERT_TRUE(PoolCreate(0, 64 * 1024));
@@ -320,7 +320,7 @@ TEST(LinePoolCarving, BlocksFreedBelowTheCarvedOneAreFoundFirst)
     PoolAlloc(64); // keeps the hole apart from the tail
     PoolFree(hole, 4096);
     EXPECT_EQ(PoolAlloc(16), hole);
-    EXPECT_EQ(PoolAlloc(16), hole + 2); // split twice: now carved
+    EXPECT_EQ(PoolAlloc(16), hole + 2);
 
     PoolFree(small[1], 64);
     EXPECT_EQ(PoolAlloc(72), hole + 4) << "64 bytes below are too few for 72";
