@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,6 +24,27 @@ void MakeTempBaseName()
     DosGetDateTime(now);
     std::snprintf(TempBaseName, sizeof TempBaseName, ".tavlo-%u%u%u%u-%ld", now.hour, now.minute,
                   now.second, now.hundredths, long(getpid()));
+}
+
+// Puts the physical path of `path`'s directory before its last component:
+// ".." after a linked directory leads where the kernel goes, which the text
+// alone cannot tell. A directory that cannot be resolved stays as written.
+static void ResolveDirectoryOf(char* path, size_t size)
+{
+    char directory[PATH_MAX];
+    char physical[PATH_MAX];
+    if (std::strlen(path) >= sizeof directory)
+        return;
+    std::strcpy(directory, path);
+    DirectoryPart(directory);
+    if (directory[0] == '\0' || realpath(directory, physical) == nullptr)
+        return;
+    const char* name = path + std::strlen(directory);
+    const char* separator = std::strcmp(physical, "/") == 0 ? "" : "/";
+    char joined[PATH_MAX];
+    const int length = std::snprintf(joined, sizeof joined, "%s%s%s", physical, separator, name);
+    if (length >= 0 && size_t(length) < size && size_t(length) < sizeof joined)
+        std::strcpy(path, joined);
 }
 
 bool SaveTargetPath(const char* name, char* target, size_t size, int& error)
@@ -57,7 +79,7 @@ bool SaveTargetPath(const char* name, char* target, size_t size, int& error)
             return false;
         }
         std::strcat(target, link);
-        NormalizePath(target);
+        ResolveDirectoryOf(target, size);
     }
 }
 

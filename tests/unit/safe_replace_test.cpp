@@ -18,6 +18,11 @@ TEST(SaveTargetPath, FollowsLinksToTheFileTheyName)
     symlink("../real/./file.txt", (dir / "real/up").c_str());
     symlink("missing.txt", (dir / "dangling").c_str());
     symlink("loop", (dir / "loop").c_str());
+    // ".." after a linked directory leads where the kernel goes, not where
+    // the text seems to go: dl/.. is real.
+    mkdir((dir / "real/d").c_str(), 0755);
+    symlink("real/d", (dir / "dl").c_str());
+    symlink("../file.txt", (dir / "real/d/up").c_str());
 
     const struct {
         std::string name;
@@ -26,6 +31,7 @@ TEST(SaveTargetPath, FollowsLinksToTheFileTheyName)
         {dir / "real/file.txt", dir / "real/file.txt"}, {dir / "relative", dir / "real/file.txt"},
         {dir / "absolute", dir / "real/file.txt"},      {dir / "real/up", dir / "real/file.txt"},
         {dir / "dangling", dir / "missing.txt"},        {dir / "new.txt", dir / "new.txt"},
+        {dir / "dl/up", dir / "real/file.txt"},
     };
     char target[PATH_MAX];
     int error = 0;
