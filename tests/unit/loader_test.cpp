@@ -320,6 +320,21 @@ TEST_F(Loader, WithoutMemoryTheFileIsPartlyLoadedAndKeptFromSaving)
     EXPECT_EQ(backend.boxes.back(), "Entire file NOT loaded");
 }
 
+TEST_F(Loader, APoolTooLowForAChunkReadsNothing)
+{
+    WriteFile(dir / "some", "a\nb\n");
+    ASSERT_NE(MakeBuffer(FileKind, (dir / "some").c_str()), 0u);
+    CurrentBuffer.Loaded = 1;
+    auto taken = text_test::FillPool();
+    // 2048 bytes free: a quarter of it is a chunk of 512 bytes, too small.
+    PoolFree(taken.front().first, taken.front().second);
+    ASSERT_NE(PoolAlloc(taken.front().second - 2048), NullAddr);
+    ASSERT_EQ(PoolTotalFree(), 128u);
+    EXPECT_EQ(ReadTextFile((dir / "some").c_str()), LoadOutOfMemory);
+    EXPECT_EQ(CurrentBuffer.lineCount, 0);
+    EXPECT_EQ(backend.boxes, (Lines_t{"Entire file NOT loaded"}));
+}
+
 TEST_F(Loader, ALineThatCannotBeStoredSaysOutOfMemoryFirst)
 {
     // Short lines take far more room as lines than in the file: the lines
