@@ -77,6 +77,37 @@ TEST_F(SwitchCommands, LoadAsksUntilAFileOpensOrEsc)
     EXPECT_EQ(backend.escapesAfterScript, 0);
 }
 
+TEST_F(SwitchCommands, APatternAtFileToEditLoadsEveryMatchOrOffersTheList)
+{
+    EXPECT_EQ(Run(CommandId::Load, "*.txt<Enter>"), 1);
+    EXPECT_EQ(FileCount, 3);
+    EXPECT_EQ(Current(), "a.txt");
+
+    Settings.LoadAllMatchesPrompt = 0;
+    while (FileCount > 0)
+        ASSERT_EQ(Run(CommandId::QuitNow), 1);
+    // The list of the matches instead: the second one is taken.
+    EXPECT_EQ(Run(CommandId::Load, "<Ctrl-Y>*.txt<Enter><Down><Enter>"), 1);
+    EXPECT_EQ(FileCount, 1);
+    EXPECT_EQ(Current(), "b.txt");
+    EXPECT_EQ(backend.escapesAfterScript, 0);
+}
+
+TEST_F(SwitchCommands, LoadingAFileAlreadyLoadedSwitchesToItAsItStands)
+{
+    ASSERT_EQ(Open({"a.txt", "b.txt"}), 0);
+    Change("xy");
+    ASSERT_EQ(Run(CommandId::NextFile), 1);
+    EXPECT_EQ(Run(CommandId::Load, "<Ctrl-Y>a.txt<Enter>"), 1);
+    EXPECT_EQ(FileCount, 2);
+    EXPECT_EQ(Current(), "a.txt");
+    // Not read again: the change and the cursor are where they were.
+    EXPECT_EQ(Lines(), (Texts{"xy"}));
+    EXPECT_TRUE(CurrentBuffer.Modified);
+    EXPECT_EQ(CurrentBuffer.cursorCol, 3);
+    EXPECT_EQ(backend.escapesAfterScript, 0);
+}
+
 TEST_F(SwitchCommands, ADirectoryAtFileToEditOpensItsPickList)
 {
     std::filesystem::create_directory(dir / "sub");
