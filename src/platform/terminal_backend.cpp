@@ -87,11 +87,14 @@ bool TerminalBackend::Open()
         return false;
     }
     kind = DetectTerminalKind(term, IsOn(Settings.EnhancedKeyboard));
-    view.depth = ColorDepthFor(std::getenv("COLORTERM"));
+    // The console squeezes direct colours into its sixteen, brown and
+    // bright background lost; its own palette already is the VGA one.
+    view.depth = kind.linuxConsole ? ColorDepth::Ansi16 : ColorDepthFor(std::getenv("COLORTERM"));
     view.linuxConsole = kind.linuxConsole;
     KeyDecoderProfile profile;
     profile.eraseByte = UserEraseCharacter();
     profile.linuxConsole = kind.linuxConsole;
+    profile.shiftedF1F2AsF11F12 = kind.linuxConsole || kind.rxvt;
     decoder.SetProfile(profile);
     open = true;
     HoldingBackend = this;
@@ -112,7 +115,6 @@ void TerminalBackend::Close()
     if (!open)
         return;
     LeaveModes();
-    DisarmEmergencyRestore();
     RemoveTerminalSignals();
     open = false;
     if (HoldingBackend == this)
@@ -129,6 +131,9 @@ void TerminalBackend::EnterModes()
 
 void TerminalBackend::LeaveModes()
 {
+    // While a child or the shell has the terminal, a crash must not write
+    // the leaving bytes (and their clear) over what they show.
+    DisarmEmergencyRestore();
     WriteOut(LeaveModesBytes(kind));
     RestoreUserTermios(in);
 }

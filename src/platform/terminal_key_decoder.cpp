@@ -236,7 +236,7 @@ bool IsFinalByte(char c)
     return c >= 0x40 && c <= 0x7E;
 }
 
-Step CsiKey(size_t n, char final, const Params& p, bool linuxConsole)
+Step CsiKey(size_t n, char final, const Params& p, const KeyDecoderProfile& profile)
 {
     uint8_t mods = ModsOf(Value(p, 1));
     int first = Value(p, 0);
@@ -262,7 +262,7 @@ Step CsiKey(size_t n, char final, const Params& p, bool linuxConsole)
     case 'S':
         // The console's CSI P is Pause. CSI row;col R is a cursor report;
         // a modified F3 always has 1 as its first number.
-        if ((linuxConsole && final == 'P') || (p.count > 1 && first != 1))
+        if ((profile.linuxConsole && final == 'P') || (p.count > 1 && first != 1))
             return Dropped(n);
         return Pressed(n, Named(NamedKey(int(NamedKey::F1) + (final - 'P')), mods));
     case 'Z':
@@ -293,6 +293,9 @@ Step CsiKey(size_t n, char final, const Params& p, bool linuxConsole)
         const NumberedKey* k = Find(TildeKeys, first);
         if (k == nullptr)
             return Dropped(n);
+        if (profile.shiftedF1F2AsF11F12 && final == '~' && (first == 23 || first == 24))
+            return Pressed(
+                n, Named(first == 23 ? NamedKey::F1 : NamedKey::F2, uint8_t(mods | ModShift)));
         // rxvt marks Shift, Ctrl and both with the final byte.
         uint8_t extra = final == '$'   ? ModShift
                         : final == '^' ? ModCtrl
@@ -306,7 +309,7 @@ Step CsiKey(size_t n, char final, const Params& p, bool linuxConsole)
 }
 
 // s begins with ESC [.
-Step ParseCsi(std::string_view s, bool linuxConsole)
+Step ParseCsi(std::string_view s, const KeyDecoderProfile& profile)
 {
     size_t n = s.size();
     if (n < 3)
@@ -340,8 +343,7 @@ Step ParseCsi(std::string_view s, bool linuxConsole)
     // Terminal replies (CSI ? ... c and the like) are not keys.
     if (reply || intermediate || j >= MaxSequence)
         return Dropped(j + 1);
-    return CsiKey(j + 1, final, ParseParams(s.substr(paramStart, paramEnd - paramStart)),
-                  linuxConsole);
+    return CsiKey(j + 1, final, ParseParams(s.substr(paramStart, paramEnd - paramStart)), profile);
 }
 
 // The keys of SS3 x: cursor keys in application mode, F1-F4, the keypad in
@@ -456,7 +458,7 @@ Step ParseEscape(std::string_view s, bool timedOut, const KeyDecoderProfile& pro
         return timedOut ? Pressed(1, Named(NamedKey::Esc)) : Incomplete();
     char c = s[1];
     if (c == '[' || c == 'O') {
-        Step st = c == '[' ? ParseCsi(s, profile.linuxConsole) : ParseSs3(s);
+        Step st = c == '[' ? ParseCsi(s, profile) : ParseSs3(s);
         if (st.status != Status::Incomplete || !timedOut)
             return st;
         // Nothing followed in time: ESC [ alone was Alt-[, ESC O Alt-O.

@@ -31,6 +31,9 @@ struct DecodedInput {
 struct KeyDecoderProfile {
     uint8_t eraseByte = 0x7F;  // what the Backspace key sends (the tty's erase character)
     bool linuxConsole = false; // TERM=linux: CSI P is Pause, not F1
+    // rxvt and the Linux console send Shift-F1 and Shift-F2 as the bytes of
+    // F11 and F12; the key map binds the shifted keys, so those win.
+    bool shiftedF1F2AsF11F12 = false;
 };
 
 class KeyDecoder {

@@ -36,7 +36,8 @@ void WriteAllSafely(int fd, const char* bytes, size_t length)
 TerminalKind DetectTerminalKind(const char* term, bool enhancedKeys)
 {
     TerminalKind kind;
-    kind.linuxConsole = term != nullptr && std::strcmp(term, "linux") == 0;
+    kind.linuxConsole = term != nullptr && std::strncmp(term, "linux", 5) == 0;
+    kind.rxvt = term != nullptr && std::strncmp(term, "rxvt", 4) == 0;
     kind.enhancedKeys = enhancedKeys && !kind.linuxConsole;
     return kind;
 }
@@ -72,14 +73,14 @@ std::string EnterModesBytes(const TerminalKind& kind)
 std::string LeaveModesBytes(const TerminalKind& kind)
 {
     std::string s;
-    s += "\x1b[?2026l";  // end an update a crash may have cut short
+    s += "\x1b[?2026l"; // end an update a crash may have cut short
     s += "\x1b[?7h";
     s += kind.linuxConsole ? "\x1b[?0c" : "\x1b[0 q";
     s += "\x1b[?25h";
     s += "\x1b[?2004l";
     if (kind.enhancedKeys) {
         s += "\x1b[>4m";
-        s += "\x1b[<u";  // before leaving the screen whose flags it pops
+        s += "\x1b[<u"; // before leaving the screen whose flags it pops
     }
     if (!kind.linuxConsole) {
         s += "\x1b[?1036r";

@@ -13,6 +13,7 @@
 // What kind of terminal this is, as far as the modes care.
 struct TerminalKind {
     bool linuxConsole = false; // TERM=linux: no DECSCUSR, no keyboard protocols, no DECKPAM
+    bool rxvt = false;         // TERM=rxvt...: its own forms of the shifted function keys
     bool enhancedKeys = false; // ask for disambiguated keys
 };
 

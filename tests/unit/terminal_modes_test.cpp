@@ -50,6 +50,15 @@ TEST(TerminalModes, KeyboardProtocolsOnlyWhereTheyCanWork)
     EXPECT_TRUE(Has(LeaveModesBytes(DetectTerminalKind("linux", false)), "\x1b[?0c"));
 }
 
+TEST(TerminalModes, KindsByTerm)
+{
+    EXPECT_TRUE(DetectTerminalKind("linux", false).linuxConsole);
+    EXPECT_TRUE(DetectTerminalKind("linux-16color", false).linuxConsole);
+    EXPECT_FALSE(DetectTerminalKind("xterm", false).linuxConsole);
+    EXPECT_TRUE(DetectTerminalKind("rxvt-unicode-256color", false).rxvt);
+    EXPECT_FALSE(DetectTerminalKind("xterm-256color", false).rxvt);
+}
+
 TEST(TerminalModes, DumbOrMissingTermIsNoTerminal)
 {
     EXPECT_FALSE(UsableTerminal(0, 1, "dumb"));

@@ -34,7 +34,7 @@ modified_keys() {
     keys C-PageDown && wait_status 'L 100 ' || return 1
     keys C-PageUp && wait_status 'L 1 ' || return 1
     keys C-End && wait_status 'L 23 ' || return 1
-    keys S-F5 && wait_for '^│line 12 ' && screen | sed -n 2p | grep -q '^│line 12 ' || return 1
+    keys S-F5 && wait_row 2 '^│line 12 ' || return 1
     keys Home End C-Left && wait_status 'C 6 '
 }
 check "modified keys: C-PageDown C-PageUp C-End S-F5 C-Left" modified_keys
@@ -43,7 +43,7 @@ paste_lines() {
     keys C-PageUp Home && wait_status 'L 1 +C 1 ' || return 1
     t set-buffer -b e2e $'P1\nP2'
     t paste-buffer -p -b e2e -t e2e
-    wait_for '^│P2line 1 ' && screen | sed -n 2p | grep -q '^│P1 ' && wait_status 'L 2 +C 3 '
+    wait_row 3 '^│P2line 1 ' && row_shows 2 '^│P1 ' && wait_status 'L 2 +C 3 '
 }
 check "bracketed paste inserts lines as text" paste_lines
 

@@ -37,3 +37,15 @@ stop_and_continue() {
     wait_for '^fg=0$' && terminal_restored
 }
 check "SIGTSTP: terminal back while stopped, editor redrawn after fg" stop_and_continue
+
+# A crash signal: the terminal is given back by the handler, and the signal
+# still ends the editor.
+crash_restores_terminal() {
+    edit_notes || return 1
+    local editor_pid
+    editor_pid=$(pgrep -P "$(flag pane_pid)" -x tavlo | head -n 1)
+    [ -n "$editor_pid" ] && kill -SEGV "$editor_pid" || return 1
+    # A sanitizer's report may have scrolled the shell's lines away.
+    wait_exit && [ "$(exit_status)" != 0 ] && terminal_restored && ! shows '^│line 1 '
+}
+check "SIGSEGV: terminal restored, the crash still ends the editor" crash_restores_terminal
