@@ -322,7 +322,10 @@ class EditorLauncher {
 EditorLauncher Launcher;
 
 // The whole editor opens the file, shows it and stops when its (empty) key
-// script runs out; its peak resident memory is set against the file.
+// script runs out; its peak resident memory is set against the file. The
+// peak moves by up to a large page from run to run (where the large pages
+// of the pool fall), so the median run is the figure and the largest is
+// given beside it.
 void BM_ProgramOpensAndShows(benchmark::State& state)
 {
     const std::string& file = BenchFile();
@@ -330,7 +333,7 @@ void BM_ProgramOpensAndShows(benchmark::State& state)
     std::fclose(std::fopen(keys.c_str(), "w"));
     const std::vector<std::string> arguments = {EditorBinary(), "--headless", "--keys", keys,
                                                 "--dump",       "/dev/null",  file};
-    long peakKilobytes = 0;
+    std::vector<long> peaks;
     double seconds = 0;
     for (auto _ : state) {
         int status = 0;
@@ -340,12 +343,16 @@ void BM_ProgramOpensAndShows(benchmark::State& state)
             WEXITSTATUS(status) != 2)
             state.SkipWithError("the editor did not run");
         seconds += SecondsSince(start);
-        peakKilobytes = std::max(peakKilobytes, peak);
+        peaks.push_back(peak);
     }
+    if (peaks.empty())
+        return;
+    std::sort(peaks.begin(), peaks.end());
     struct stat info;
     stat(file.c_str(), &info);
-    const double peak = double(peakKilobytes) * 1024;
+    const double peak = double(peaks[peaks.size() / 2]) * 1024;
     state.counters["peak_MB"] = peak / 1e6;
+    state.counters["peak_max_MB"] = double(peaks.back()) * 1024 / 1e6;
     state.counters["peak_bytes_per_line"] = peak / FileLines;
     state.counters["file_bytes_per_line"] = double(info.st_size) / FileLines;
     state.counters["peak_over_file"] = peak / double(info.st_size);
