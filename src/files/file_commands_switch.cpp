@@ -49,8 +49,13 @@ size_t FileListRoom()
     return largest > screenRoom ? std::min((largest - screenRoom) * 16, MostBytes) : 0;
 }
 
-// An item holds at most 255 characters of a name; the box shows fewer.
-constexpr size_t LongestItem = 255;
+// An item holds what the box can show of a name (at most 255 characters):
+// the end of a long path, where the names of files in one deep directory
+// differ.
+size_t ItemRoom()
+{
+    return size_t(std::clamp(OutputWindow.Width() - 3, 1, 255));
+}
 
 // The files of the ring as length-prefixed items, the current one first.
 void CollectFileNames(char* items, size_t room, PickListBox& box)
@@ -58,15 +63,17 @@ void CollectFileNames(char* items, size_t room, PickListBox& box)
     box.count = 0;
     box.width = 0;
     size_t used = 0;
+    const size_t itemRoom = ItemRoom();
     PoolAddr record = CurrentBufferRecord;
     do {
         const FileBuffer& buffer = BufferAt(record);
         if (buffer.kind == FileKind) {
-            size_t length = std::min(std::strlen(buffer.FileName), LongestItem);
+            const size_t whole = std::strlen(buffer.FileName);
+            const size_t length = std::min(whole, itemRoom);
             if (used + 1 + length > room)
                 break;
             items[used] = char(length);
-            std::memcpy(items + used + 1, buffer.FileName, length);
+            std::memcpy(items + used + 1, buffer.FileName + (whole - length), length);
             used += 1 + length;
             ++box.count;
             box.width = std::max(box.width, int(length));

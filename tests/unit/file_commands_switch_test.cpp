@@ -65,6 +65,25 @@ TEST_F(SwitchCommands, FileListPicksALoadedFile)
     EXPECT_EQ(Current(), "a.txt");
 }
 
+TEST_F(SwitchCommands, FileListShowsTheEndOfALongPath)
+{
+    // Two files of one deep directory: the start of their paths is the same
+    // for more than the screen's width.
+    const std::string deep(90, 'd');
+    std::filesystem::create_directory(dir / deep);
+    WriteFile(dir / (deep + "/one.txt"), "1\n");
+    WriteFile(dir / (deep + "/two.txt"), "2\n");
+    ASSERT_EQ(Open({deep + "/one.txt", deep + "/two.txt"}), 0);
+    // The box takes the width of the screen inside its frame: a blank and
+    // 75 characters of each name between the box's sides (CP437 0xB3).
+    const auto row = [](const std::string& name) {
+        return "\xB3 " + std::string(75 - name.size(), 'd') + name + "\xB3";
+    };
+    backend.watchFor = {row("/one.txt"), row("/two.txt")};
+    EXPECT_EQ(Run(CommandId::FileList, "<Esc>"), 0);
+    EXPECT_EQ(backend.seen, backend.watchFor);
+}
+
 TEST_F(SwitchCommands, LoadAsksUntilAFileOpensOrEsc)
 {
     EXPECT_EQ(Run(CommandId::Load, "<Esc>"), 0);
