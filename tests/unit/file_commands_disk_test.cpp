@@ -125,9 +125,9 @@ TEST_F(DiskCommands, WriteIsRefusedForAFileThatMayNotBeWritten)
     for (const char* target : {"ro.txt", "pipe"}) {
         for (const char* choice : choices) {
             backend.boxes.clear();
-            EXPECT_EQ(Run(CommandId::WriteBlock,
-                          std::string(target) + "<Enter>" + choice + "<Esc><Esc>"),
-                      0)
+            EXPECT_EQ(
+                Run(CommandId::WriteBlock, std::string(target) + "<Enter>" + choice + "<Esc><Esc>"),
+                0)
                 << target << choice;
             EXPECT_EQ(backend.boxes, (Texts{"Open error."})) << target << choice;
         }
