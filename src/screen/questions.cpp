@@ -78,7 +78,9 @@ int YesNoCancel(const char* question)
 {
     YesNoCancelBox.title = question;
     YesNoCancelBox.width = int(std::strlen(question));
-    YesNoCancelBox.top = PopupTopRow(2);
+    // The box is five rows high: placing it as a four-row box would put its
+    // bottom frame over the cursor line it is meant to sit beside.
+    YesNoCancelBox.top = PopupTopRow(3);
     YesNoCancelBox.selected = 1;
     int answer = PickList(YesNoCancelBox);
     return answer == CancelAnswer ? 0 : answer;

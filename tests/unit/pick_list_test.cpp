@@ -79,7 +79,7 @@ TEST_F(PickListTest, YesNoCancelByHotkeyArrowsAndEscape)
 
 TEST_F(PickListTest, YesNoCancelBoxIsBesideTheCursorWithTheQuestionCentred)
 {
-    int top = PopupTopRow(2);
+    int top = PopupTopRow(3);
     backend.watchedRow = top;
     Keys("<Esc>");
     YesNoCancel("Lose changes?");
@@ -89,6 +89,20 @@ TEST_F(PickListTest, YesNoCancelBoxIsBesideTheCursorWithTheQuestionCentred)
     Keys("<Esc>");
     YesNoCancel("Lose changes?");
     EXPECT_EQ(backend.seen.back().substr(9, 18), FrameRow('\xD4', '\xCD', 16, '\xBE'));
+}
+
+TEST_F(PickListTest, YesNoCancelBoxAboveTheCursorEndsOnTheRowAboveIt)
+{
+    CurrentBuffer.cursorRow = 10;
+    int cursorScreenRow = TextArea.top - 1 + WindowWork.top + CurrentBuffer.cursorRow - 1;
+    backend.watchedRow = cursorScreenRow - 1;
+    Keys("<Esc>");
+    YesNoCancel("Lose changes?");
+    EXPECT_EQ(backend.seen.back().substr(9, 18), FrameRow('\xD4', '\xCD', 16, '\xBE'));
+    backend.watchedRow = cursorScreenRow;
+    Keys("<Esc>");
+    YesNoCancel("Lose changes?");
+    EXPECT_EQ(backend.seen.back().find('\xCD'), std::string::npos);
 }
 
 TEST_F(PickListTest, BoxMovesLeftAtTheRightEdgeAndIsCutAtTheBottomRow)
