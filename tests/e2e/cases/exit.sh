@@ -31,7 +31,7 @@ stop_and_continue() {
         return 1
     # The list that started the editor went on when it stopped: fg's own
     # status tells how the editor ended.
-    type_line "clear; fg; echo fg=\$?; stty -g >after"
+    type_line "clear; rm -f after; fg; s=\$?; stty -g >after; echo fg=\$s"
     wait_for '^│line 1 ' && [ "$(flag alternate_on)" = 1 ] || return 1
     keys M-x
     wait_for '^fg=0$' && terminal_restored

@@ -7,7 +7,7 @@ rescue_on_signal() {
     open_shell || { sleep 0.3; open_shell; } || return 1
     printf 'old text\n' >"$work/notes.txt"
     rm -f "$work/notes.txt.save" "$work/err"
-    type_line "stty -g >before; $bin notes.txt 2>err; echo exit=\$?; stty -g >after"
+    type_line "rm -f before after; stty -g >before; $bin notes.txt 2>err; s=\$?; stty -g >after; echo exit=\$s"
     wait_for 'old text' || return 1
     keys -l "NEW "
     wait_for 'NEW old text' || return 1
