@@ -117,9 +117,9 @@
     X(104, Tab, Tab) \
     X(105, ToggleTabsOut, ToggleTabsOut) \
     X(106, ToggleTabsExpand, ToggleTabsExpand) \
-    X(107, Search, NotBuilt) \
+    X(107, Search, Search) \
     X(108, Replace, NotBuilt) \
-    X(109, SearchNext, NotBuilt) \
+    X(109, SearchNext, SearchNext) \
     X(110, ToggleBackups, ToggleBackups) \
     X(111, ToggleEnterMatching, ToggleEnterMatching) \
     X(112, ToggleIndent, ToggleIndent) \

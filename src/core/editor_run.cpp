@@ -31,6 +31,7 @@
 #include "screen/user_screen.h"
 #include "screen/video.h"
 #include "screen/windows.h"
+#include "search/search_state.h"
 #include "text/block_marks.h"
 #include "text/buffer_ring.h"
 #include "text/text_storage.h"
@@ -103,6 +104,7 @@ void InitEditorState()
     InitStatusFields();
     InitWindows();
     InitEditing();
+    InitSearch();
     InitLoader();
 }
 

@@ -1,0 +1,270 @@
+#include "search/find_match.h"
+
+#include "core/loop_state.h"
+#include "core/redraw_flags.h"
+#include "core/settings.h"
+#include "edit/cursor.h"
+#include "edit/cursor_in_block.h"
+#include "edit/word_chars.h"
+#include "screen/messages.h"
+#include "screen/refresh.h"
+#include "screen/video.h"
+#include "screen/windows.h"
+#include "search/match_text.h"
+#include "search/search_state.h"
+#include "search/text_index.h"
+#include "text/block_marks.h"
+#include "text/buffer_ring.h"
+#include "text/current_line.h"
+#include "text/cursor_column.h"
+#include "text/line_list.h"
+#include "text/line_node.h"
+
+#include <algorithm>
+
+namespace {
+
+// Where the cursor line is in the list. The scan walks the list without
+// changing it, so the walk back to the starting line is one assignment, also
+// from a million lines away and for the line after the end.
+struct LineBookmark {
+    int32_t number;
+    PoolAddr node;
+};
+
+LineBookmark MarkCursorLine()
+{
+    return {CurrentBuffer.currentLineNumber, CurrentBuffer.currentNode};
+}
+
+void ReturnToLine(const LineBookmark& mark)
+{
+    CurrentBuffer.currentLineNumber = mark.number;
+    CurrentBuffer.currentNode = mark.node;
+}
+
+// The stored text of the line the list stands on; none after the end.
+struct StoredLine {
+    const uint8_t* text;
+    int length;
+};
+
+StoredLine CursorStoredLine()
+{
+    const PoolAddr node = CurrentBuffer.currentNode;
+    const int32_t line = CurrentBuffer.currentLineNumber;
+    if (node == NullAddr || line < 1 || line > CurrentBuffer.lineCount)
+        return {nullptr, 0};
+    return {NodeText(node), NodeLength(node)};
+}
+
+// Step 2: the lines the scan starts and stops on. False when the search
+// cannot start (the reason was shown) or, after a move to the block's next
+// line, found the cursor outside the block (nothing shown yet).
+struct ScanLines {
+    int32_t start;
+    int32_t stop;
+};
+
+enum class StartResult { Start, Failed, NotFound };
+
+StartResult FindScanLines(bool back, bool again, bool global, ScanLines& lines)
+{
+    const int32_t cursorLine = CurrentBuffer.currentLineNumber;
+    if (!Flag(LocalFlag)) {
+        lines.start = cursorLine;
+        lines.stop = back ? 1 : CurrentBuffer.lineCount;
+        if (global)
+            lines.start = back ? CurrentBuffer.lineCount : 1;
+        return StartResult::Start;
+    }
+    if (!BlockHere()) {
+        ShowErrorBox("Block not marked");
+        return StartResult::Failed;
+    }
+    lines.stop = back ? BlockBeginLine : BlockEndLine;
+    if (again && !CursorInBlock()) {
+        // A repeat from just past the block's part of a line goes on at the
+        // next line's part.
+        if (!LineInBlock()) {
+            ShowErrorBox("Cursor not in block");
+            return StartResult::Failed;
+        }
+        if (back ? MoveUp() : MoveDown()) {
+            const int32_t line = CurrentBuffer.currentLineNumber;
+            SetColumn(back ? BlockRightLimit(line) : BlockLeftLimit(line));
+            lines.start = line;
+        }
+        return CursorInBlock() ? StartResult::Start : StartResult::NotFound;
+    }
+    if (!CursorInBlock() || global)
+        lines.start = back ? BlockEndLine : BlockBeginLine;
+    else
+        lines.start = cursorLine;
+    return StartResult::Start;
+}
+
+// Whether an occurrence at d (1-based) in characters ..limit of the line
+// passes the Whole-words and Local tests; `column` is its display column.
+bool Acceptable(const StoredLine& line, int d, int limit, int column, int32_t lineNumber)
+{
+    const int length = SearchLength;
+    if (Flag(WholeWordsFlag)) {
+        if (d > 1 && IsWordChar(line.text[d - 2]))
+            return false;
+        if (d + length <= limit && IsWordChar(line.text[d + length - 1]))
+            return false;
+    }
+    if (Flag(LocalFlag) &&
+        (column < BlockLeftLimit(lineNumber) || column + length - 1 > BlockRightLimit(lineNumber)))
+        return false;
+    // Tabs shown wide can carry text past the last column the cursor reaches:
+    // such an occurrence can be neither shown nor replaced.
+    return column + length - 1 <= MaxLineLength;
+}
+
+void ReportNotFound(bool replacing)
+{
+    if (Interrupted) {
+        ShowErrorBox("INTERRUPTED");
+        return;
+    }
+    if (replacing)
+        return;
+    ShowStatusMessage(JoinMessage({SearchString, " Not found."}));
+    if (IsOn(Settings.Sound))
+        Beep();
+    KeepMessage = true;
+}
+
+} // namespace
+
+int BlockLeftLimit(int32_t line)
+{
+    if (BlockKind == ColumnBlock || line == BlockBeginLine)
+        return BlockBeginCol;
+    return 1;
+}
+
+int BlockRightLimit(int32_t line)
+{
+    const bool charBlock = BlockKind == InclusiveCharBlock || BlockKind == CharBlock;
+    if (BlockKind == ColumnBlock || (charBlock && line == BlockEndLine))
+        return BlockEndCol - 1;
+    return MaxLineLength;
+}
+
+void ShowFoundHighlight(int length)
+{
+    RefreshWindow();
+    if (ScreenUpdatesOff)
+        return;
+    const uint8_t saved = DrawColor;
+    const int screenCol = CurrentBuffer.cursorScreenCol;
+    WindowTextOutput();
+    SetWritePosition(screenCol, CurrentBuffer.cursorRow);
+    SetAttributes(Settings.FoundColor, std::min(length, WindowWidth() - screenCol + 1));
+    PlaceCursor(screenCol, CurrentBuffer.cursorRow);
+    DrawColor = saved;
+}
+
+bool FindMatch(int offset, bool again)
+{
+    const int length = SearchLength;
+    if (length == 0)
+        return false;
+    const bool back = Flag(BackFlag);
+    const bool global = Flag(GlobalFlag) && !again;
+    const bool ignoreCase = Flag(IgnoreCaseFlag) || Flag(UpperLowerFlag);
+    const bool replacing = LastSearchKind == ReplaceSearch;
+
+    // The scan reads the stored text, so the cursor line's changes go there
+    // first; a line that cannot be stored keeps the cursor where it is.
+    if (!CommitLine())
+        return false;
+    const LineBookmark home = MarkCursorLine();
+    const ColumnSnapshot homeColumn = SaveColumn();
+    const int tabWidth = StoredTabWidth();
+    const StoredLine cursorText = CursorStoredLine();
+    const int cursorIndex =
+        CursorTextIndex(cursorText.text, cursorText.length, CurrentBuffer.cursorCol, tabWidth);
+
+    ScanLines lines{};
+    StartResult started = FindScanLines(back, again, global, lines);
+    if (started == StartResult::Failed)
+        return false;
+    bool found = false;
+    int d = 0;
+    if (started == StartResult::Start) {
+        if (!replacing)
+            ShowStatusMessage(JoinMessage({"Searching for: ", SearchString}));
+        LineGoto(lines.start);
+
+        // Step 5: the part of the first line to look in.
+        StoredLine line = CursorStoredLine();
+        int from = cursorIndex + offset;
+        int limit = line.length;
+        const bool onCursorLine = lines.start == home.number;
+        if (!onCursorLine || global)
+            from = 1;
+        if (back && onCursorLine && !global) {
+            limit = std::min(cursorIndex - 1, line.length);
+            from = 1;
+        }
+
+        // Step 6.
+        ColumnWalk walk{line.text, tabWidth};
+        int remembered = 0;
+        for (;;) {
+            const int at = from <= limit ? MatchText(line.text, from, limit, ignoreCase) : 0;
+            if (at == 0) {
+                if (remembered != 0) {
+                    d = remembered;
+                    found = true;
+                    break;
+                }
+                const int32_t number = CurrentBuffer.currentLineNumber;
+                if (back ? number <= lines.stop : number >= lines.stop)
+                    break;
+                if (!(back ? LinePrev() : LineNext()) || Interrupted)
+                    break;
+                line = CursorStoredLine();
+                walk = ColumnWalk{line.text, tabWidth};
+                from = 1;
+                limit = line.length;
+                continue;
+            }
+            from = at + 1;
+            const int column = walk.ColumnOf(at);
+            if (!Acceptable(line, at, limit, column, CurrentBuffer.currentLineNumber))
+                continue;
+            if (!back) {
+                d = at;
+                found = true;
+                break;
+            }
+            remembered = at;
+            if (limit - from + 1 < length) {
+                d = remembered;
+                found = true;
+                break;
+            }
+        }
+        if (found) {
+            LoadLine();
+            SetColumn(TextIndexColumn(line.text, d, tabWidth));
+            ShowFoundText(length);
+            TextDirty = true;
+            if (!replacing)
+                ShowFoundHighlight(length);
+            return true;
+        }
+    }
+
+    // Step 9: back where the search started.
+    ReturnToLine(home);
+    LoadLine();
+    RestoreColumn(homeColumn);
+    ReportNotFound(replacing);
+    return false;
+}

@@ -1,0 +1,7 @@
+// The handlers of the search commands.
+#pragma once
+
+#include <cstdint>
+
+int16_t Search();     // 107
+int16_t SearchNext(); // 109: the last Search or Replace once more

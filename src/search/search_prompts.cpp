@@ -1,0 +1,42 @@
+#include "search/search_prompts.h"
+
+#include "screen/prompt_line.h"
+#include "search/search_state.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The options prompt holds at most 8 characters.
+constexpr int OptionsSize = 9;
+
+} // namespace
+
+bool AskSearchString()
+{
+    static char answer[SearchTextSize];
+    const int length = PromptLine("Search for:", answer, SearchString, SearchTextSize, false);
+    if (length < 0)
+        return false;
+    SearchLength = length;
+    if (length == 0)
+        return false;
+    FoldPattern();
+    return true;
+}
+
+bool AskOptions(const char* prompt, const char* setting, size_t size)
+{
+    // The configured answer is offered every time; what was typed last time
+    // is not remembered.
+    static char history[OptionsSize];
+    static char answer[OptionsSize];
+    const size_t kept = strnlen(setting, std::min(size, size_t(OptionsSize - 1)));
+    std::memcpy(history, setting, kept);
+    history[kept] = 0;
+    if (PromptLine(prompt, answer, history, OptionsSize, false) < 0)
+        return false;
+    ParseOptions(answer);
+    return true;
+}

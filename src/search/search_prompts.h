@@ -1,0 +1,13 @@
+// The prompts of Search and Replace: the string to look for and the options.
+#pragma once
+
+#include <cstddef>
+
+// "Search for:" with SearchString as its history. False for Esc and for an
+// empty answer (SearchLength is then 0); otherwise FoldedPattern is rebuilt.
+bool AskSearchString();
+
+// The options prompt, offering the setting's text (`size` bytes, not
+// necessarily NUL-terminated) every time. False for Esc; otherwise the
+// flags and the replace limit are set from the answer.
+bool AskOptions(const char* prompt, const char* setting, size_t size);

@@ -1,0 +1,82 @@
+// A fresh editor for the search commands: the 40 x 12 headless screen of
+// ScreenFixture with one file of given lines, the editing and search state
+// started fresh, and keys fed from a script.
+#pragma once
+
+#include "core/loop_state.h"
+#include "edit/cursor.h"
+#include "edit/editing.h"
+#include "edit/word_chars.h"
+#include "screen_fixture.h"
+#include "search/find_match.h"
+#include "search/search_commands.h"
+#include "search/search_state.h"
+#include "text/block_marks.h"
+#include "text/current_line.h"
+#include "text/line_list.h"
+#include "text/line_node.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+class SearchFixture : public ScreenFixture {
+  protected:
+    void SetUp() override
+    {
+        ScreenFixture::SetUp();
+        InitEditing();
+        InitLoopState();
+        InitBlockMarks();
+        InitSearch();
+    }
+
+    // The file holds these lines; the cursor on line 1, column 1, row 1.
+    void Lines(const std::vector<std::string>& lines)
+    {
+        CurrentBuffer.Loaded = 1;
+        for (const std::string& line : lines)
+            ASSERT_NE(AppendLineTo(uint16_t(line.size()),
+                                   reinterpret_cast<const uint8_t*>(line.data()),
+                                   CurrentBufferRecord),
+                      NullAddr);
+        CurrentBuffer.Modified = 0;
+        LineGoto(1);
+        LoadLine();
+    }
+
+    void At(int32_t line, int col)
+    {
+        MoveToLine(line);
+        SetColumn(col);
+    }
+
+    // What a prompt would have left: the string and the options.
+    void Pattern(const char* text, const char* options = "")
+    {
+        std::strcpy(SearchString, text);
+        SearchLength = int(std::strlen(text));
+        FoldPattern();
+        ParseOptions(options);
+    }
+
+    std::vector<std::string> Text()
+    {
+        CommitLine();
+        std::vector<std::string> lines;
+        for (PoolAddr node = Node(CurrentBuffer.endMarker)->next; node != CurrentBuffer.endMarker;
+             node = Node(node)->next)
+            lines.emplace_back(reinterpret_cast<const char*>(NodeText(node)),
+                               size_t(NodeLength(node)));
+        return lines;
+    }
+
+    int32_t LineNo() const { return CurrentBuffer.currentLineNumber; }
+    int Col() const { return CurrentBuffer.cursorCol; }
+    // The screen cell of a window column and text row.
+    const Cell& WindowCell(int col, int row)
+    {
+        const ScreenRect text = WindowTextRect();
+        return CellAt1(text.left + col - 1, text.top + row - 1);
+    }
+};
