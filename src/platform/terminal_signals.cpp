@@ -16,7 +16,10 @@ volatile std::sig_atomic_t ContinueCame = 0;
 int WakePipe[2] = {-1, -1};
 
 constexpr int NotingSignals[] = {SIGWINCH, SIGTERM, SIGHUP, SIGTSTP, SIGCONT};
-constexpr int CrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Those whose default is a core dump. SIGQUIT has no key while the editor
+// runs, but may still come from outside.
+constexpr int CrashSignals[] = {SIGSEGV, SIGBUS,  SIGFPE, SIGILL, SIGABRT,
+                                SIGQUIT, SIGTRAP, SIGSYS, SIGXCPU};
 
 struct sigaction NotingBefore[sizeof NotingSignals / sizeof NotingSignals[0]];
 struct sigaction CrashBefore[sizeof CrashSignals / sizeof CrashSignals[0]];

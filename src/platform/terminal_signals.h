@@ -3,7 +3,8 @@
 // Nothing is drawn or saved inside a handler. SIGWINCH, SIGTERM, SIGHUP,
 // SIGTSTP and SIGCONT only note that they came and wake the key wait
 // through a pipe; the backend acts on them there. A crash signal (SEGV,
-// BUS, FPE, ILL, ABRT) gives the terminal back with async-signal-safe calls
+// BUS, FPE, ILL, ABRT, and the other signals whose default is a core dump:
+// QUIT, TRAP, SYS, XCPU) gives the terminal back with async-signal-safe calls
 // and is raised again with the handler found before, so the crash still
 // dumps core (or reaches the sanitizer's report). SIGINT, Ctrl-Break, has
 // its own handler in signals.h.

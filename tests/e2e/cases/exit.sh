@@ -41,11 +41,12 @@ check "SIGTSTP: terminal back while stopped, editor redrawn after fg" stop_and_c
 # A crash signal: the terminal is given back by the handler, and the signal
 # still ends the editor.
 crash_restores_terminal() {
+    local sig=$1 editor_pid
     edit_notes || return 1
-    local editor_pid
     editor_pid=$(pgrep -P "$(flag pane_pid)" -x tavlo | head -n 1)
-    [ -n "$editor_pid" ] && kill -SEGV "$editor_pid" || return 1
+    [ -n "$editor_pid" ] && kill -"$sig" "$editor_pid" || return 1
     # A sanitizer's report may have scrolled the shell's lines away.
     wait_exit && [ "$(exit_status)" != 0 ] && terminal_restored && ! shows '^│line 1 '
 }
-check "SIGSEGV: terminal restored, the crash still ends the editor" crash_restores_terminal
+check "SIGSEGV: terminal restored, the crash still ends the editor" crash_restores_terminal SEGV
+check "SIGQUIT from outside: terminal restored, the editor ends" crash_restores_terminal QUIT

@@ -20,3 +20,19 @@ ctrl_backspace_through_extended_keys() {
 }
 check "tmux extended keys: Ctrl-Backspace deletes the word, Backspace a character" \
     ctrl_backspace_through_extended_keys
+
+# In numeric keypad mode tmux sends keypad Enter as LF, which is Ctrl-J
+# (Goto line); the editor puts the keypad in application mode, so it comes
+# as grey Enter and splits the line like Enter.
+keypad_enter_is_grey_enter() {
+    open_shell || return 1
+    printf 'one two\n' >"$work/kp.txt"
+    run_editor kp.txt
+    wait_for '^│one two ' || return 1
+    keys End KPEnter
+    wait_status 'L 2 +C 1 ' && ! shows 'Goto line' || return 1
+    keys M-x && wait_for 'Save changes\?' || return 1
+    keys n
+    wait_exit && [ "$(exit_status)" = 0 ] && terminal_restored
+}
+check "tmux keypad Enter: a new line, not Ctrl-J" keypad_enter_is_grey_enter
