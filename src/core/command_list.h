@@ -20,8 +20,8 @@
     X(  7, EndFile, EndFile) \
     X(  8, EndLine, EndLine) \
     X(  9, EndWindow, EndWindow) \
-    X( 10, GotoBlockEnd, NotBuilt) \
-    X( 11, GotoBlockBegin, NotBuilt) \
+    X( 10, GotoBlockEnd, GotoBlockEnd) \
+    X( 11, GotoBlockBegin, GotoBlockBegin) \
     X( 12, GotoLineNumber, GotoLineNumber) \
     X( 13, HalfPageDown, HalfPageDown) \
     X( 14, HalfPageUp, HalfPageUp) \
@@ -62,19 +62,19 @@
     X( 49, CopyBlock, NotBuilt) \
     X( 50, Cut, NotBuilt) \
     X( 51, DeleteBlock, NotBuilt) \
-    X( 52, MarkInclusive, NotBuilt) \
+    X( 52, MarkInclusive, MarkInclusive) \
     X( 53, GetFromBuffer, NotBuilt) \
     X( 54, Reserved54, DoNothing) \
-    X( 55, MarkBegin, NotBuilt) \
-    X( 56, MarkEnd, NotBuilt) \
-    X( 57, MarkLine, NotBuilt) \
-    X( 58, MarkWord, NotBuilt) \
+    X( 55, MarkBegin, MarkBegin) \
+    X( 56, MarkEnd, MarkEnd) \
+    X( 57, MarkLine, MarkLine) \
+    X( 58, MarkWord, MarkWord) \
     X( 59, MoveBlock, NotBuilt) \
     X( 60, Paste, NotBuilt) \
     X( 61, ShiftLeft, ShiftLeft) \
     X( 62, ShiftRight, ShiftRight) \
     X( 63, StoreToBuffer, NotBuilt) \
-    X( 64, UnmarkBlock, NotBuilt) \
+    X( 64, UnmarkBlock, UnmarkBlock) \
     X( 65, Reserved65, DoNothing) \
     X( 66, ChangeName, ChangeName) \
     X( 67, Load, Load) \
@@ -148,8 +148,8 @@
     X(135, ToggleLineMode, ToggleLineModeCommand) \
     X(136, LineMode4350, LineMode4350Command) \
     X(137, LineMode25, LineMode25Command) \
-    X(138, MarkCharacter, NotBuilt) \
-    X(139, MarkColumn, NotBuilt) \
+    X(138, MarkCharacter, MarkCharacter) \
+    X(139, MarkColumn, MarkColumn) \
     X(140, CopyOver, NotBuilt) \
     X(141, PasteOver, NotBuilt) \
     X(142, Upper, NotBuilt) \

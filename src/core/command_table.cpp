@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "core/core_commands.h"
+#include "edit/block_commands.h"
 #include "edit/edit_commands.h"
 #include "files/file_commands.h"
 #include "screen/screen_commands.h"

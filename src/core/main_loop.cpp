@@ -5,6 +5,7 @@
 #include "core/events.h"
 #include "core/key_reader.h"
 #include "core/settings.h"
+#include "edit/block_marking.h"
 #include "edit/cursor.h"
 #include "files/file_commands.h"
 #include "macro/macro_state.h"
@@ -15,6 +16,7 @@
 #include "screen/start_screen.h"
 #include "screen/video.h"
 #include "screen/windows.h"
+#include "text/block_marks.h"
 #include "text/buffer_ring.h"
 #include "text/window_ring.h"
 
@@ -141,6 +143,9 @@ void RunMainLoop()
         do {
             // Step 3.
             RememberPosition();
+            // Step 4: a block being marked follows the cursor.
+            if (MarkingActive)
+                ExtendToCursor();
             // Step 5: a macro that switched updates off has ended.
             if (!MacroPlaying && ScreenUpdatesOff) {
                 ScreenUpdatesOff = false;

@@ -60,6 +60,13 @@ void SplitBlockMarks(int col)
             BlockEndCol = BlockEndCol - col + 1;
         }
     }
+    // A marking goes on from the text where it started.
+    if (AnchorLine == line && (charKind || columnKind) && col <= AnchorCol) {
+        ++AnchorLine;
+        if (charKind) {
+            AnchorCol = AnchorCol - col + 1;
+        }
+    }
 }
 
 // One mark as JoinLine moves `taken` characters of the next line up behind
@@ -96,6 +103,7 @@ void JoinBlockMarks(int32_t line, int joinedLength, int taken, bool wholeLine)
     }
     JoinMark(BlockBeginLine, BlockBeginCol, line, joinedLength, taken, wholeLine);
     JoinMark(BlockEndLine, BlockEndCol, line, joinedLength, taken, wholeLine);
+    JoinMark(AnchorLine, AnchorCol, line, joinedLength, taken, wholeLine);
     BlockValid = BlockCheck();
 }
 

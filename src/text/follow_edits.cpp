@@ -44,6 +44,9 @@ void FollowInsertedLines(int32_t line, int32_t count)
         BlockBeginLine += count;
     if (BlockEndLine > line)
         BlockEndLine += count;
+    // A marking goes on from the same text.
+    if (AnchorLine > line)
+        AnchorLine += count;
 }
 
 // The marks of a block that loses line L, which is not its only line.
@@ -102,6 +105,8 @@ void FollowClearedLines()
 
 void FollowInsertedChar(int column)
 {
+    if (CharBlockOnCursorLine(AnchorLine) && AnchorCol >= column)
+        ++AnchorCol;
     if (CharBlockOnCursorLine(BlockBeginLine) && BlockBeginCol >= column)
         ++BlockBeginCol;
     if (CharBlockOnCursorLine(BlockEndLine) && BlockEndCol >= column)
@@ -116,6 +121,8 @@ void FollowDeletedChars(int column, int count)
         BlockBeginCol = std::max(column, BlockBeginCol - count);
     if (CharBlockOnCursorLine(BlockEndLine) && BlockEndCol > column)
         BlockEndCol = std::max(column, BlockEndCol - count);
+    if (CharBlockOnCursorLine(AnchorLine) && AnchorCol > column)
+        AnchorCol = std::max(column, AnchorCol - count);
     if (BlockInCurrentBuffer())
         BlockValid = BlockCheck();
 }
