@@ -30,7 +30,7 @@
     X( 17, ScrollToBottom, ScrollToBottom) \
     X( 18, ScrollToCenter, ScrollToCenter) \
     X( 19, ScrollToTop, ScrollToTop) \
-    X( 20, AsciiChart, NotBuilt) \
+    X( 20, AsciiChart, AsciiChart) \
     X( 21, PageDown, PageDown) \
     X( 22, PageUp, PageUp) \
     X( 23, PrevPosition, PrevPosition) \
@@ -132,7 +132,7 @@
     X(119, Reserved119, DoNothing) \
     X(120, MainMenu, NotBuilt) \
     X(121, MatchBracket, NotBuilt) \
-    X(122, Help, NotBuilt) \
+    X(122, Help, HelpCommand) \
     X(123, SetRightMargin, SetRightMargin) \
     X(124, DosShell, NotBuilt) \
     X(125, UndoCursorline, UndoCursorline) \

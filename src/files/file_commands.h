@@ -58,6 +58,7 @@ int16_t GotoColumn();     // 152: "Goto column:"
 // the video geometry read anew, the frame, one window when the size changed,
 // everything redrawn. Returns the action's result.
 int16_t RunOutsideEditor(int16_t (*action)());
+int16_t HelpCommand();           // 122
 int16_t UserScreenCommand();     // 129
 int16_t ToggleLineModeCommand(); // 135
 int16_t LineMode4350Command();   // 136

@@ -3,6 +3,7 @@
 #include "core/command_table.h"
 #include "core/settings.h"
 #include "files/file_commands.h"
+#include "screen/help.h"
 #include "screen/screen_frame.h"
 #include "screen/user_screen.h"
 #include "screen/video.h"
@@ -25,6 +26,11 @@ int16_t RunOutsideEditor(int16_t (*action)())
         RunCommand(CommandId::OneWindow);
     RedrawAllWindows();
     return result;
+}
+
+int16_t HelpCommand()
+{
+    return RunOutsideEditor(ShowHelp);
 }
 
 int16_t UserScreenCommand()
