@@ -27,7 +27,7 @@ size_t NormalizePath(char* path);
 
 struct ResolvedPath {
     char spec[PATH_MAX];      // full normalised path; a directory becomes "dir/*"
-    char directory[PATH_MAX]; // the spec up to and including its last "/"
+    char directory[PATH_MAX]; // the full path up to and including its last "/"
     int error;                // 0: the name exists; DoesNotExist: not yet; else why it failed
 };
 
