@@ -94,14 +94,14 @@
     X( 81, Reserved81, DoNothing) \
     X( 82, SaveFile, SaveFile) \
     X( 83, WriteBlock, WriteBlock) \
-    X( 84, CloseWindow, NotBuilt) \
-    X( 85, ResizeA, NotBuilt) \
-    X( 86, SplitWindow, NotBuilt) \
-    X( 87, NextWindow, NotBuilt) \
+    X( 84, CloseWindow, CloseWindow) \
+    X( 85, ResizeA, ResizeWindow) \
+    X( 86, SplitWindow, SplitWindow) \
+    X( 87, NextWindow, NextWindow) \
     X( 88, OneWindow, OneWindow) \
-    X( 89, PrevWindow, NotBuilt) \
-    X( 90, ResizeB, NotBuilt) \
-    X( 91, ZoomWindow, NotBuilt) \
+    X( 89, PrevWindow, PrevWindow) \
+    X( 90, ResizeB, ResizeWindow) \
+    X( 91, ZoomWindow, ZoomWindow) \
     X( 92, PlayMacro, DoNothing) \
     X( 93, ReadMacro, NotBuilt) \
     X( 94, MacroRecord, NotBuilt) \
@@ -163,7 +163,7 @@
     X(150, WordSetNormal, WordSetNormal) \
     X(151, Sort, NotBuilt) \
     X(152, GotoColumn, GotoColumn) \
-    X(153, Resize, NotBuilt) \
+    X(153, Resize, ResizeWindow) \
     X(154, CenterLine, CenterLine) \
     X(155, FillBlock, NotBuilt) \
     X(156, JumpIfFailed, NotBuilt) \

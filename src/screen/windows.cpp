@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "screen/refresh.h"
 #include "screen/screen_commands.h"
+#include "screen/window_commands.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/window_ring.h"
@@ -35,6 +36,7 @@ void InitWindows()
 {
     Zoomed = false;
     ZoomSaved = ScreenRect{};
+    ClearFileFromWindows = ClearQuitFileFromWindows;
 }
 
 void LayoutWindow()
