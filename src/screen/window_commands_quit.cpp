@@ -59,6 +59,12 @@ void ClearQuitFileFromWindows(uint32_t deletedId)
         StepFile(true);
         return;
     }
+    // The quit began on the current window's file; a file loaded into the
+    // window has not been written to its record yet.
+    if (CurrentBuffer.kind == FileKind) {
+        WindowWork.buffer = CurrentBufferRecord;
+        WindowWork.view = CurrentBufferView();
+    }
     uint32_t home = WindowWork.serial;
     // The quit file counts until its buffer goes; another file must remain
     // for a window to move to.
