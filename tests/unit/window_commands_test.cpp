@@ -277,3 +277,18 @@ TEST_F(WindowCommands, LastOtherFileThatCannotBeOpenedLeavesOneWindow)
     EXPECT_EQ(WindowCount, 1);
     EXPECT_EQ(Layout(), (std::vector<Rows>{{1, 24}}));
 }
+
+TEST_F(WindowCommands, SplitWithoutRoomForAWindowIsUndone)
+{
+    ASSERT_EQ(Open({"a.txt"}), 0);
+    MoveToLine(20);
+    CurrentBuffer.cursorRow = 20;
+    for (size_t size = 4096; size >= 8; size /= 2)
+        while (PoolAlloc(size) != NullAddr) {
+        }
+    EXPECT_EQ(Run(CommandId::SplitWindow), 1);
+    EXPECT_EQ(backend.boxes, (Texts{"Out of memory"}));
+    EXPECT_EQ(WindowCount, 1);
+    EXPECT_EQ(Layout(), (std::vector<Rows>{{1, 24}}));
+    EXPECT_EQ(CurrentBuffer.currentLineNumber, 20);
+}
