@@ -35,7 +35,7 @@ constexpr uint8_t HelpLabelColumns[3] = {3, 31, 59};
 constexpr uint8_t HelpKeyColumns[3] = {18, 48, 74};
 
 constexpr std::string_view HelpTitle =
-    "<Esc> for Menus - Selected Morvane Commands By Function - Press Any Key to Return";
+    "<Esc> for Menus - Selected Tavlo Commands By Function - Press Any Key to Return";
 
 constexpr HelpPiece HelpLegend[] = {
     {16, "# = <Shift>"},

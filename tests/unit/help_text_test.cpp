@@ -67,7 +67,7 @@ TEST(HelpText, TwentyFiveLinesAtTheirColumns)
     Lines lines = ExpandAll(StoredHelpText());
     ASSERT_EQ(lines.size(), 25u);
     EXPECT_EQ(lines[0],
-              "<Esc> for Menus - Selected Morvane Commands By Function - Press Any Key to Return");
+              "<Esc> for Menus - Selected Tavlo Commands By Function - Press Any Key to Return");
     EXPECT_EQ(lines[0].size(), 81u);
     EXPECT_EQ(lines[1], std::string(15, ' ') + "# = <Shift>" + std::string(5, ' ') + "@ = <Alt>" +
                             std::string(5, ' ') + "^ = <Ctrl>");
