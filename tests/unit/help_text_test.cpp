@@ -68,7 +68,7 @@ TEST(HelpText, TwentyFiveLinesAtTheirColumns)
     ASSERT_EQ(lines.size(), 25u);
     EXPECT_EQ(lines[0],
               "<Esc> for Menus - Selected Tavlo Commands By Function - Press Any Key to Return");
-    EXPECT_EQ(lines[0].size(), 81u);
+    EXPECT_EQ(lines[0].size(), 79u);
     EXPECT_EQ(lines[1], std::string(15, ' ') + "# = <Shift>" + std::string(5, ' ') + "@ = <Alt>" +
                             std::string(5, ' ') + "^ = <Ctrl>");
     for (int blank : {3, 5, 14, 16})
