@@ -30,7 +30,7 @@ constexpr StartEntry Centred(uint8_t row, std::string_view text)
 constexpr StartEntry StartText[] = {
     Centred(9, "Tavlo " TAVLO_VERSION),
     Centred(11, "A small full-screen text editor for the Linux terminal"),
-    Centred(14, "Press F1 at any time for help."),
+    Centred(14, "Open a file, then press F1 for help."),
 };
 
 constexpr size_t StoredSize()

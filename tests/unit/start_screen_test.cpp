@@ -45,7 +45,7 @@ TEST_F(StartScreen, BannerSitsInTheMiddleOfAnyScreen)
         int titleRow; // screen row of the name and version
     } cases[] = {{80, 25, 10}, {120, 40, 17}, {40, 12, 4}};
     const std::string title = "Tavlo " TAVLO_VERSION;
-    const std::string help = "Press F1 at any time for help.";
+    const std::string help = "Open a file, then press F1 for help.";
     for (const Case& c : cases) {
         Start(c.cols, c.rows);
         FrameScreen();
