@@ -118,7 +118,7 @@
     X(105, ToggleTabsOut, ToggleTabsOut) \
     X(106, ToggleTabsExpand, ToggleTabsExpand) \
     X(107, Search, Search) \
-    X(108, Replace, NotBuilt) \
+    X(108, Replace, Replace) \
     X(109, SearchNext, SearchNext) \
     X(110, ToggleBackups, ToggleBackups) \
     X(111, ToggleEnterMatching, ToggleEnterMatching) \

@@ -31,6 +31,7 @@
 #include "screen/user_screen.h"
 #include "screen/video.h"
 #include "screen/windows.h"
+#include "search/replace_run.h"
 #include "search/search_state.h"
 #include "text/block_marks.h"
 #include "text/buffer_ring.h"
@@ -105,6 +106,7 @@ void InitEditorState()
     InitWindows();
     InitEditing();
     InitSearch();
+    InitReplace();
     InitLoader();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "search/find_match.h"
+#include "search/replace_run.h"
 #include "search/search_prompts.h"
 #include "search/search_state.h"
 
@@ -16,10 +17,23 @@ int16_t Search()
     return FindMatch(1, false);
 }
 
+int16_t Replace()
+{
+    LastSearchKind = ReplaceSearch;
+    if (!AskSearchString() || !AskReplaceString())
+        return 0;
+    if (!AskOptions("Options [BGLIWN] (Back Global Local Ignore-case Whole-words No-prompting):",
+                    Settings.ReplaceOptions, sizeof Settings.ReplaceOptions))
+        return 0;
+    return ReplaceRun(false);
+}
+
 int16_t SearchNext()
 {
     if (SearchLength == 0)
         return Search();
+    if (LastSearchKind == ReplaceSearch)
+        return ReplaceRun(true);
     if (LastSearchKind == FindSearch)
         return FindMatch(1, true);
     return Search();

@@ -1,6 +1,7 @@
 #include "search/search_prompts.h"
 
 #include "screen/prompt_line.h"
+#include "search/replace_run.h"
 #include "search/search_state.h"
 
 #include <algorithm>
@@ -23,6 +24,16 @@ bool AskSearchString()
     if (length == 0)
         return false;
     FoldPattern();
+    return true;
+}
+
+bool AskReplaceString()
+{
+    static char answer[SearchTextSize];
+    const int length = PromptLine("Replace with:", answer, ReplaceString, SearchTextSize, false);
+    if (length < 0)
+        return false;
+    ReplaceLength = length;
     return true;
 }
 

@@ -1,0 +1,240 @@
+// Replacing a word on every line of a 1,000,000-line file (about 60 MB)
+// without prompting, then saving it: the Replace command as a user runs it,
+// its three prompts answered from keys. Beside it, `sed s/fox/cat/` turns
+// the same file into a copy, timed in the same run as the yardstick
+// (x_sed). Two replacements: one as long as the word, so every line is
+// rewritten in its own node, and one longer, so every line takes a new one.
+// Forward searches for a word on the last line and for one found nowhere
+// measure the scan alone.
+//
+// Target: replace and save within 5x sed; a scan of the whole file within
+// 2x `grep -c` on it (x_grep).
+#include "core/command_reader.h"
+#include "core/events.h"
+#include "core/key_reader.h"
+#include "core/key_tables.h"
+#include "core/loop_state.h"
+#include "core/settings.h"
+#include "edit/editing.h"
+#include "files/file_writer.h"
+#include "files/loader.h"
+#include "files/safe_replace.h"
+#include "macro/macro_state.h"
+#include "platform/headless_backend.h"
+#include "platform/key_script.h"
+#include "screen/messages.h"
+#include "screen/popups.h"
+#include "screen/refresh.h"
+#include "screen/screen_frame.h"
+#include "screen/video.h"
+#include "screen/windows.h"
+#include "search/replace_run.h"
+#include "search/search_commands.h"
+#include "search/search_state.h"
+#include "text/buffer_ring.h"
+#include "text/current_line.h"
+#include "text/text_storage.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+constexpr int32_t FileLines = 1000000;
+constexpr size_t BenchPoolBytes = size_t(1) << 30;
+const std::string Folder = "/tmp/tavlo-search-bench";
+const std::string BigFile = Folder + "/big.txt";
+const std::string EditedFile = Folder + "/edited.txt";
+
+// Made once: 59 characters and an LF a line, "fox" once on each, and
+// "needle" only on the last line.
+const std::string& BenchFile()
+{
+    static bool made = false;
+    if (!made) {
+        mkdir(Folder.c_str(), 0755);
+        FILE* out = std::fopen(BigFile.c_str(), "w");
+        for (int32_t i = 0; i < FileLines - 1; ++i)
+            std::fprintf(out, "%07d the quick brown fox jumps over the lazy dog %07d\n", i,
+                         FileLines - i);
+        std::fprintf(out, "needle\n");
+        std::fclose(out);
+        made = true;
+    }
+    return BigFile;
+}
+
+HeadlessBackend Backend(80, 25);
+
+// An editor as after start-up, with a fresh copy of the file loaded.
+void StartEditorOnCopy()
+{
+    std::system(("cp " + BenchFile() + " " + EditedFile).c_str());
+    InitSettings();
+    InitTextStorage(BenchPoolBytes);
+    ActiveBackend = &Backend;
+    InitVideoLayer();
+    InitPopups();
+    InitMessages();
+    InitRefresh();
+    InitKeyTables();
+    InitKeyReader();
+    InitEvents();
+    InitLoopState();
+    InitMacroState();
+    InitCommandReader();
+    InitLoader();
+    InitEditing();
+    InitSearch();
+    InitReplace();
+    MakeTempBaseName();
+    FrameScreen();
+    AdjustForStatusRow(true);
+    MakeBuffer(SystemKind, "++sys1++");
+    MakeBuffer(SystemKind, "++sys2++");
+    InitWindows();
+    CreateWindow(1, 1, TextArea.Width(), TextArea.Height());
+    LoadToken token{EditedFile.c_str(), false};
+    OpenFileTokens(&token, 1, LoadSource::CommandLine);
+    RefreshWindow();
+}
+
+void QueueKeys(const std::string& script)
+{
+    std::vector<KeyCode> keys;
+    std::string error;
+    ParseKeyScript(script, keys, error);
+    Backend.keys.assign(keys.begin(), keys.end());
+}
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The median wall time of a shell command, timed once per run.
+double YardstickSeconds(const std::string& command)
+{
+    static std::map<std::string, double> measured;
+    auto found = measured.find(command);
+    if (found != measured.end())
+        return found->second;
+    std::vector<double> times;
+    for (int i = 0; i < 5; ++i) {
+        const Clock::time_point start = Clock::now();
+        if (std::system(command.c_str()) != 0)
+            return 0;
+        times.push_back(SecondsSince(start));
+    }
+    std::sort(times.begin(), times.end());
+    return measured[command] = times[times.size() / 2];
+}
+
+void ReportRatio(benchmark::State& state, const char* name, double seconds,
+                 const std::string& yardstick)
+{
+    const double reference = YardstickSeconds(yardstick);
+    if (state.iterations() > 0 && reference > 0)
+        state.counters[name] = seconds / double(state.iterations()) / reference;
+}
+
+const std::string& SedCommand()
+{
+    static const std::string command = "sed s/fox/cat/ " + BenchFile() + " >" + Folder + "/sed.txt";
+    return command;
+}
+
+const std::string& GrepCommand()
+{
+    static const std::string command = "grep -c needlx " + BenchFile() + " >/dev/null || true";
+    return command;
+}
+
+// Replace `word` by `replacement` on every line without prompting, and save.
+void ReplaceEveryLineAndSave(benchmark::State& state, const std::string& replacement)
+{
+    double replaceSeconds = 0;
+    double saveSeconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        StartEditorOnCopy();
+        QueueKeys("fox<Enter>" + replacement + "<Enter>gn<Enter>");
+        state.ResumeTiming();
+        Clock::time_point start = Clock::now();
+        const int16_t replaced = Replace();
+        replaceSeconds += SecondsSince(start);
+        const bool everyLine = MessageBuffer == "999999 changes made.";
+        start = Clock::now();
+        const int saved = SaveCurrentFile();
+        saveSeconds += SecondsSince(start);
+        if (replaced != 1 || !everyLine || saved != 1 || !Backend.keys.empty())
+            state.SkipWithError("the replace or the save failed");
+    }
+    const double iterations = double(std::max<int64_t>(state.iterations(), 1));
+    state.counters["replace_ms"] = replaceSeconds / iterations * 1e3;
+    state.counters["save_ms"] = saveSeconds / iterations * 1e3;
+    ReportRatio(state, "x_sed", replaceSeconds + saveSeconds, SedCommand());
+}
+
+void BM_ReplaceSameLengthAndSave(benchmark::State& state)
+{
+    ReplaceEveryLineAndSave(state, "cat");
+}
+
+void BM_ReplaceLongerAndSave(benchmark::State& state)
+{
+    ReplaceEveryLineAndSave(state, "wolves");
+}
+
+// A search over the whole file: to its last line, or for a word not there.
+void SearchWholeFile(benchmark::State& state, const std::string& word, bool found)
+{
+    StartEditorOnCopy();
+    double seconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        MoveToLine(1);
+        QueueKeys(word + "<Enter>g<Enter>");
+        state.ResumeTiming();
+        const Clock::time_point start = Clock::now();
+        const int16_t result = Search();
+        seconds += SecondsSince(start);
+        if ((result != 0) != found)
+            state.SkipWithError("the search went wrong");
+    }
+    ReportRatio(state, "x_grep", seconds, GrepCommand());
+}
+
+void BM_SearchToTheLastLine(benchmark::State& state)
+{
+    SearchWholeFile(state, "needle", true);
+}
+
+void BM_SearchForNothing(benchmark::State& state)
+{
+    SearchWholeFile(state, "needlx", false);
+}
+
+void BM_SedYardstick(benchmark::State& state)
+{
+    for (auto _ : state)
+        if (std::system(SedCommand().c_str()) != 0)
+            state.SkipWithError("sed failed");
+}
+
+} // namespace
+
+BENCHMARK(BM_SedYardstick)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplaceSameLengthAndSave)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReplaceLongerAndSave)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SearchToTheLastLine)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchForNothing)->UseRealTime()->Unit(benchmark::kMillisecond);

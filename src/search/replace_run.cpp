@@ -1,0 +1,157 @@
+#include "search/replace_run.h"
+
+#include "core/command_reader.h"
+#include "core/events.h"
+#include "core/redraw_flags.h"
+#include "edit/cursor.h"
+#include "edit/edit_commands.h"
+#include "screen/messages.h"
+#include "screen/refresh.h"
+#include "search/find_match.h"
+#include "text/buffer_ring.h"
+#include "text/current_line.h"
+#include "text/line_node.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+char ReplaceString[SearchTextSize];
+int ReplaceLength;
+
+namespace {
+
+enum class Answer { Yes, No, Only, Rest, Quit };
+
+// "Replace (Yes/No/Only/Rest/Quit):" asked over the coloured match; keys
+// that answer nothing are read past.
+Answer AskReplace(int length)
+{
+    KeepMessage = true;
+    ShowFoundHighlight(length);
+    ShowStatusMessage("Replace (Yes/No/Only/Rest/Quit):");
+    for (;;) {
+        const CommandId command = GetCommand(MessageMode);
+        if (command == CommandId::Return)
+            return Answer::Yes;
+        if (command == CommandId::Escape)
+            return Answer::Quit;
+        if (command != CommandId::InsertChar)
+            continue;
+        switch (std::toupper(CurrentEvent.ch)) {
+        case 'Y':
+            return Answer::Yes;
+        case 'N':
+            return Answer::No;
+        case 'O':
+            return Answer::Only;
+        case 'R':
+        case 'G':
+            return Answer::Rest;
+        case 'Q':
+            return Answer::Quit;
+        default:
+            break;
+        }
+    }
+}
+
+// The match at the cursor becomes ReplaceString: the characters both have
+// are overwritten, the rest deleted or inserted. The cursor ends just after
+// the replacement (at most on column 512).
+bool ReplaceAtCursor()
+{
+    const int common = std::min(SearchLength, ReplaceLength);
+    const auto* replacement = reinterpret_cast<const uint8_t*>(ReplaceString);
+    if (SearchLength > ReplaceLength)
+        DeleteChars(SearchLength - ReplaceLength);
+    PutChars(replacement, common);
+    if (ReplaceLength > SearchLength)
+        InsChars(replacement + common, ReplaceLength - SearchLength);
+    return CommitLine();
+}
+
+// Where the next search of the run starts; false when the file has no more.
+bool ContinueAfter(int startCol)
+{
+    if (Flag(BackFlag)) {
+        // The next backward search covers only what lies before the cursor:
+        // from column 1 that is the whole line above.
+        SetColumn(startCol);
+        if (startCol > 1)
+            return true;
+        if (!MoveUp())
+            return false;
+        EndLine();
+        return true;
+    }
+    if (CurrentBuffer.cursorCol < MaxLineLength)
+        return true;
+    if (!MoveDown())
+        return false;
+    SetColumn(1);
+    return true;
+}
+
+} // namespace
+
+void InitReplace()
+{
+    std::fill(std::begin(ReplaceString), std::end(ReplaceString), 0);
+    ReplaceLength = 0;
+}
+
+int16_t ReplaceRun(bool again)
+{
+    bool prompting = !Flag(NoPromptFlag) && !ReplaceLimitGiven;
+    int32_t returnLine = CurrentBuffer.currentLineNumber;
+    int returnCol = CurrentBuffer.cursorCol;
+    if (SearchLength == 0)
+        return 0;
+    bool quit = false;
+    bool searchEnded = false;
+    int offset = 0;
+    int32_t count = 0;
+    while (!quit) {
+        if (!FindMatch(offset, again)) {
+            searchEnded = true;
+            break;
+        }
+        offset = 0;
+        again = true;
+        if (prompting) {
+            returnLine = CurrentBuffer.currentLineNumber;
+            returnCol = CurrentBuffer.cursorCol;
+            const Answer answer = AskReplace(SearchLength);
+            if (answer == Answer::No) {
+                offset = 1;
+                continue;
+            }
+            if (answer == Answer::Quit) {
+                quit = true;
+                continue;
+            }
+            quit = answer == Answer::Only;
+            prompting = answer != Answer::Rest;
+        } else if (count == 0) {
+            ShowStatusMessage("Changing...");
+        }
+        const int startCol = CurrentBuffer.cursorCol;
+        if (!ReplaceAtCursor())
+            break;
+        ++count;
+        if (ReplaceLimitGiven && count >= ReplaceLimit)
+            break;
+        if (!ContinueAfter(startCol))
+            break;
+    }
+    if (searchEnded) {
+        if (CurrentBuffer.currentLineNumber != returnLine)
+            MoveToLine(returnLine);
+        SetColumn(returnCol);
+    }
+    TextDirty = true;
+    KeepMessage = true;
+    ShowStatusMessage(JoinMessage({std::to_string(count), " changes made."}));
+    return count > 0 ? 1 : 0;
+}

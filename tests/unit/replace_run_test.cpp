@@ -1,0 +1,137 @@
+// Replace runs driven in-process: counts, the line limit, a failed commit,
+// Ctrl-Break, and where the cursor is left.
+#include "search/replace_run.h"
+#include "search_fixture.h"
+
+namespace {
+
+class ReplaceRunTest : public SearchFixture {
+  protected:
+    void SetUp() override
+    {
+        SearchFixture::SetUp();
+        InitReplace();
+        LastSearchKind = ReplaceSearch;
+    }
+
+    void Replacement(const char* text)
+    {
+        std::strcpy(ReplaceString, text);
+        ReplaceLength = int(std::strlen(text));
+    }
+};
+
+struct LimitCase {
+    const char* options;
+    int16_t result;
+    const char* line; // afterwards
+    int col;          // the cursor afterwards
+};
+
+const LimitCase LimitCases[] = {
+    {"3", 1, "X X X ab ab", 6},      // stops after the third, just after it
+    {"0", 1, "X ab ab ab ab", 2},    // a count of 0 still makes one
+    {"n", 1, "X X X X X", 1},        // all, then back where the run started
+    {"99999999", 1, "X X X X X", 1}, // a count larger than the matches
+    {"40000n", 1, "X X X X X", 1},   // a count past 16 bits is no negative count
+};
+
+TEST_F(ReplaceRunTest, ACountEndsTheRunAndTurnsPromptingOff)
+{
+    for (const LimitCase& c : LimitCases) {
+        SCOPED_TRACE(c.options);
+        InitBufferRing();
+        InitTextStorage(256 * 1024);
+        ASSERT_NE(MakeBuffer(FileKind, "a.txt"), 0u);
+        ASSERT_TRUE(CreateWindow(1, 1, TextArea.Width(), TextArea.Height()));
+        Lines({"ab ab ab ab ab"});
+        Pattern("ab", c.options);
+        Replacement("X");
+        EXPECT_EQ(ReplaceRun(false), c.result);
+        EXPECT_EQ(Text(), (std::vector<std::string>{c.line}));
+        EXPECT_EQ(Col(), c.col);
+        EXPECT_TRUE(backend.keys.empty());
+    }
+}
+
+TEST_F(ReplaceRunTest, NothingFoundStillTellsTheCount)
+{
+    Lines({"abc"});
+    Pattern("zz", "n");
+    Replacement("y");
+    KeepMessage = false;
+    EXPECT_EQ(ReplaceRun(false), 0);
+    EXPECT_EQ(StatusText().substr(0, 15), "0 changes made.");
+    EXPECT_TRUE(KeepMessage);
+    EXPECT_TRUE(TextDirty);
+    EXPECT_EQ(CurrentBuffer.Modified, 0);
+}
+
+TEST_F(ReplaceRunTest, AFullLineLosesItsEndAndTheRunGoesOnBelow)
+{
+    Lines({std::string(510, 'x') + "ab", "ab"});
+    Pattern("ab", "n");
+    Replacement("xyz");
+    At(1, 500);
+    EXPECT_EQ(ReplaceRun(false), 1);
+    const std::vector<std::string> text = Text();
+    ASSERT_EQ(text.size(), 2u);
+    EXPECT_EQ(text[0].size(), 512u);
+    EXPECT_EQ(text[0].substr(508), "xxxz");
+    EXPECT_EQ(text[1], "xyz"); // column 512 moved the run to the next line
+    EXPECT_EQ(LineNo(), 1);
+    EXPECT_EQ(Col(), 500);
+    EXPECT_EQ(StatusText().substr(0, 15), "2 changes made.");
+}
+
+TEST_F(ReplaceRunTest, CtrlBreakEndsTheRunWithTheCountSoFar)
+{
+    Lines({"ab ab", "ab", "ab"});
+    Pattern("ab", "n");
+    Replacement("X");
+    backend.watchedRow = StatusScreenRow();
+    Interrupted = 1;
+    Keys("<Esc>");
+    EXPECT_EQ(ReplaceRun(false), 1);
+    ASSERT_EQ(backend.seen.size(), 1u); // the INTERRUPTED box waited once
+    EXPECT_NE(backend.seen[0].find("Changing..."), std::string::npos);
+    // The first line is always searched whole.
+    EXPECT_EQ(Text(), (std::vector<std::string>{"X X", "ab", "ab"}));
+    EXPECT_EQ(LineNo(), 1);
+    EXPECT_EQ(Col(), 1);
+    EXPECT_EQ(StatusText().substr(0, 15), "2 changes made.");
+}
+
+TEST_F(ReplaceRunTest, AFailedCommitEndsTheRunAndKeepsTheChange)
+{
+    Lines({"a", "a"});
+    Pattern("a", "n");
+    Replacement("abcdefghijklmnopqrstuvwxyz");
+    // Nothing left for a longer line.
+    while (PoolAlloc(8) != NullAddr) {
+    }
+    Keys("<Esc>"); // for "Out of memory"
+    EXPECT_EQ(ReplaceRun(false), 0);
+    EXPECT_TRUE(backend.keys.empty());
+    EXPECT_TRUE(LineDirty);
+    EXPECT_EQ(LineNo(), 1);
+    EXPECT_EQ(Col(), 27);
+    EXPECT_EQ(StatusText().substr(0, 15), "0 changes made.");
+}
+
+TEST_F(ReplaceRunTest, ARepeatStartsAtTheCharacterUnderTheCursor)
+{
+    Lines({"ab ab"});
+    Pattern("ab", "1");
+    Replacement("X");
+    At(1, 5); // inside the second occurrence: none starts here or later
+    EXPECT_EQ(ReplaceRun(true), 0);
+    EXPECT_EQ(Col(), 5);
+    SetColumn(4);
+    EXPECT_EQ(ReplaceRun(true), 1);
+    SetColumn(1);
+    EXPECT_EQ(ReplaceRun(true), 1);
+    EXPECT_EQ(Text(), (std::vector<std::string>{"X X"}));
+}
+
+} // namespace
