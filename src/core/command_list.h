@@ -57,23 +57,23 @@
     X( 44, Return, Return) \
     X( 45, SplitLine, SplitLine) \
     X( 46, UnDeleteLine, UnDeleteLine) \
-    X( 47, AppendToBuffer, NotBuilt) \
-    X( 48, Copy, NotBuilt) \
-    X( 49, CopyBlock, NotBuilt) \
-    X( 50, Cut, NotBuilt) \
-    X( 51, DeleteBlock, NotBuilt) \
+    X( 47, AppendToBuffer, AppendToBuffer) \
+    X( 48, Copy, Copy) \
+    X( 49, CopyBlock, CopyBlock) \
+    X( 50, Cut, Cut) \
+    X( 51, DeleteBlock, DeleteBlock) \
     X( 52, MarkInclusive, MarkInclusive) \
-    X( 53, GetFromBuffer, NotBuilt) \
+    X( 53, GetFromBuffer, GetFromBuffer) \
     X( 54, Reserved54, DoNothing) \
     X( 55, MarkBegin, MarkBegin) \
     X( 56, MarkEnd, MarkEnd) \
     X( 57, MarkLine, MarkLine) \
     X( 58, MarkWord, MarkWord) \
-    X( 59, MoveBlock, NotBuilt) \
-    X( 60, Paste, NotBuilt) \
+    X( 59, MoveBlock, MoveBlock) \
+    X( 60, Paste, Paste) \
     X( 61, ShiftLeft, ShiftLeft) \
     X( 62, ShiftRight, ShiftRight) \
-    X( 63, StoreToBuffer, NotBuilt) \
+    X( 63, StoreToBuffer, StoreToBuffer) \
     X( 64, UnmarkBlock, UnmarkBlock) \
     X( 65, Reserved65, DoNothing) \
     X( 66, ChangeName, ChangeName) \
@@ -150,8 +150,8 @@
     X(137, LineMode25, LineMode25Command) \
     X(138, MarkCharacter, MarkCharacter) \
     X(139, MarkColumn, MarkColumn) \
-    X(140, CopyOver, NotBuilt) \
-    X(141, PasteOver, NotBuilt) \
+    X(140, CopyOver, CopyOver) \
+    X(141, PasteOver, PasteOver) \
     X(142, Upper, NotBuilt) \
     X(143, Lower, NotBuilt) \
     X(144, Flip, NotBuilt) \
