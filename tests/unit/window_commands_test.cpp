@@ -292,3 +292,31 @@ TEST_F(WindowCommands, SplitWithoutRoomForAWindowIsUndone)
     EXPECT_EQ(Layout(), (std::vector<Rows>{{1, 24}}));
     EXPECT_EQ(CurrentBuffer.currentLineNumber, 20);
 }
+
+// The zoomed window's file is also shown in the window hidden behind it.
+TEST_F(WindowCommands, QuitWhileZoomedGivesTheLayoutBack)
+{
+    struct Case {
+        uint8_t closeOnQuit;
+        Texts shown;
+        std::vector<Rows> layout;
+    } cases[] = {
+        {1, {"b.txt"}, {{1, 24}}},
+        {0, {"b.txt", "b.txt"}, {{1, 12}, {13, 24}}},
+    };
+    for (const Case& c : cases) {
+        Settings.CloseWindowsOnQuit = c.closeOnQuit;
+        RunCommand(CommandId::OneWindow);
+        ASSERT_EQ(Open({"a.txt", "b.txt"}), 0);
+        Run(CommandId::SplitWindow);
+        RunCommand(CommandId::PrevFile);
+        ASSERT_EQ(Run(CommandId::ZoomWindow), 1);
+        EXPECT_EQ(Run(CommandId::QuitNow), 1);
+        EXPECT_FALSE(Zoomed);
+        EXPECT_EQ(Shown(), c.shown) << int(c.closeOnQuit);
+        EXPECT_EQ(Layout(), c.layout) << int(c.closeOnQuit);
+        ExpectEveryWindowOnALiveFile();
+        Run(CommandId::QuitNow);
+        ASSERT_EQ(FileCount, 0);
+    }
+}
