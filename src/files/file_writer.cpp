@@ -1,6 +1,7 @@
 #include "files/file_writer.h"
 
 #include "core/settings.h"
+#include "edit/block_shape.h"
 #include "files/dos_files.h"
 #include "files/output_buffer.h"
 #include "files/path_utils.h"
@@ -60,17 +61,13 @@ struct LinePart {
 };
 LinePart BlockPartOfLine(PoolAddr node, int32_t line, uint8_t (&expanded)[MaxLineLength])
 {
-    const bool columns = BlockKind == ColumnBlock;
-    const bool first = line == BlockBeginLine;
-    const bool last = line == BlockEndLine;
-    if (BlockKind == LineBlock || (!columns && !first && !last))
+    if (BlockTakesWholeLine(line))
         return {NodeText(node), size_t(NodeLength(node))};
     const int length = ExpandTabs(NodeText(node), NodeLength(node), expanded, MaxLineLength);
-    const int from = columns || first ? BlockBeginCol : 1;
-    const int to = (columns || last) && BlockEndCol - 1 <= length ? BlockEndCol - 1 : length;
-    if (to < from)
+    const ColumnRange columns = BlockColumnsOf(line, length);
+    if (columns.last < columns.first)
         return {expanded, 0};
-    return {expanded + from - 1, size_t(to - from + 1)};
+    return {expanded + columns.first - 1, size_t(columns.last - columns.first + 1)};
 }
 
 // Writes the lines of the current buffer into an open file and flushes them
