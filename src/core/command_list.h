@@ -131,7 +131,7 @@
     X(118, Escape, NotBuilt) \
     X(119, Reserved119, DoNothing) \
     X(120, MainMenu, NotBuilt) \
-    X(121, MatchBracket, NotBuilt) \
+    X(121, MatchBracket, MatchBracket) \
     X(122, Help, HelpCommand) \
     X(123, SetRightMargin, SetRightMargin) \
     X(124, DosShell, NotBuilt) \
@@ -152,20 +152,20 @@
     X(139, MarkColumn, MarkColumn) \
     X(140, CopyOver, CopyOver) \
     X(141, PasteOver, PasteOver) \
-    X(142, Upper, NotBuilt) \
-    X(143, Lower, NotBuilt) \
-    X(144, Flip, NotBuilt) \
-    X(145, NextParagraph, NotBuilt) \
-    X(146, PrevParagraph, NotBuilt) \
-    X(147, EndParagraph, NotBuilt) \
+    X(142, Upper, Upper) \
+    X(143, Lower, Lower) \
+    X(144, Flip, Flip) \
+    X(145, NextParagraph, NextParagraph) \
+    X(146, PrevParagraph, PrevParagraph) \
+    X(147, EndParagraph, EndParagraph) \
     X(148, MacroPause, NotBuilt) \
     X(149, WordSetFileName, WordSetFileName) \
     X(150, WordSetNormal, WordSetNormal) \
-    X(151, Sort, NotBuilt) \
+    X(151, Sort, Sort) \
     X(152, GotoColumn, GotoColumn) \
     X(153, Resize, ResizeWindow) \
     X(154, CenterLine, CenterLine) \
-    X(155, FillBlock, NotBuilt) \
+    X(155, FillBlock, FillBlock) \
     X(156, JumpIfFailed, NotBuilt) \
     X(157, JumpIfDone, NotBuilt) \
     X(158, Jump, NotBuilt) \

@@ -31,6 +31,7 @@
 #include "screen/user_screen.h"
 #include "screen/video.h"
 #include "screen/windows.h"
+#include "search/fill_block.h"
 #include "search/replace_run.h"
 #include "search/search_state.h"
 #include "text/block_marks.h"
@@ -106,6 +107,7 @@ void InitEditorState()
     InitWindows();
     InitEditing();
     InitSearch();
+    InitFillBlock();
     InitReplace();
     InitLoader();
 }
