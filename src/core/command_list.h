@@ -125,7 +125,7 @@
     X(112, ToggleIndent, ToggleIndent) \
     X(113, ToggleInsert, ToggleInsert) \
     X(114, ToggleWordwrap, ToggleWordwrap) \
-    X(115, ExecuteProgram, NotBuilt) \
+    X(115, ExecuteProgram, ExecuteProgramCommand) \
     X(116, ToggleBoxDraw, NotBuilt) \
     X(117, ToggleBoxType, NotBuilt) \
     X(118, Escape, NotBuilt) \
@@ -134,7 +134,7 @@
     X(121, MatchBracket, MatchBracket) \
     X(122, Help, HelpCommand) \
     X(123, SetRightMargin, SetRightMargin) \
-    X(124, DosShell, NotBuilt) \
+    X(124, DosShell, DosShellCommand) \
     X(125, UndoCursorline, UndoCursorline) \
     X(126, ReformatParagraph, ReformatParagraph) \
     X(127, Prefix, DoNothing) \

@@ -9,6 +9,7 @@
 #include "screen/screen_commands.h"
 #include "screen/window_commands.h"
 #include "search/search_commands.h"
+#include "shell/shell_commands.h"
 
 // Each subsystem's handlers are declared in its *_commands.h header.
 

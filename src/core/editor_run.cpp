@@ -34,6 +34,8 @@
 #include "search/fill_block.h"
 #include "search/replace_run.h"
 #include "search/search_state.h"
+#include "shell/prompt_mark.h"
+#include "shell/shell_commands.h"
 #include "text/block_marks.h"
 #include "text/buffer_ring.h"
 #include "text/text_storage.h"
@@ -110,6 +112,7 @@ void InitEditorState()
     InitFillBlock();
     InitReplace();
     InitLoader();
+    InitShellCommands();
 }
 
 bool StartUp(const std::vector<StartToken>& loaderTokens, size_t poolCapacity)
@@ -118,6 +121,9 @@ bool StartUp(const std::vector<StartToken>& loaderTokens, size_t poolCapacity)
 
     // Steps 1 and 2: Ctrl-Break only raises Interrupted from now on.
     InstallSignals();
+    // Step 3.
+    if (IsOn(Settings.MarkShellPrompt))
+        MarkPromptInEnvironment();
     // Step 4: the terminal always offers the enhanced keys.
     EnhancedKeyboardInUse = IsOn(Settings.EnhancedKeyboard) ? 0x10 : 0;
     // Step 5.

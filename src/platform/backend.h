@@ -39,6 +39,9 @@ class Backend {
     // Gives the terminal to a child program and takes it back.
     virtual void SuspendForChild() = 0;
     virtual void ResumeAfterChild() = 0;
+    // Between the two: writes a line the user sees above the child's output
+    // (the terminal is the user's then; nothing is written without one).
+    virtual void WriteToUserScreen(const char* /*text*/) {}
     // Whether the key TakeKey gave last came inside a bracketed paste: its
     // bytes are text (scan code 0), a line end is Enter.
     virtual bool LastKeyPasted() const { return false; }

@@ -343,6 +343,12 @@ void TerminalBackend::ResumeAfterChild()
     FollowWindowSize();
 }
 
+void TerminalBackend::WriteToUserScreen(const char* text)
+{
+    if (open)
+        WriteOut(text);
+}
+
 void TerminalBackend::WriteOut(const std::string& bytes)
 {
     const char* p = bytes.data();

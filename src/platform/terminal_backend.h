@@ -36,6 +36,7 @@ class TerminalBackend : public Backend {
     void ShowUserScreenUntilKey() override;
     void SuspendForChild() override;
     void ResumeAfterChild() override;
+    void WriteToUserScreen(const char* text) override;
     bool LastKeyPasted() const override { return lastPasted; }
 
     // Keys handed out before any the terminal sends (--keys).

@@ -1,0 +1,30 @@
+# Alt-F9 runs one command line in the user's terminal and comes back; F9 is
+# a shell of the user's until exit.
+
+execute_and_come_back() {
+    edit_notes || return 1
+    keys M-F9 && wait_for 'Execute what:' || return 1
+    type_line "stty -a >child-stty.txt; echo hi"
+    # The command has the user's terminal: the normal screen, cooked mode.
+    wait_for '^hi$' && wait_for 'Press any key to continue\.\.\.' &&
+        [ "$(flag alternate_on)" = 0 ] &&
+        ! grep -qE -- '-(icanon|echo|isig|icrnl|opost)( |$)' "$work/child-stty.txt" || return 1
+    keys x
+    wait_for '^│line 1 ' && [ "$(flag alternate_on)" = 1 ] && ! screen | grep -q '^│xline 1 ' ||
+        return 1
+    # The editor still takes keys, and leaves the terminal as it found it.
+    keys M-x
+    wait_exit && [ "$(exit_status)" = 0 ] && terminal_restored
+}
+check "Alt-F9 echo hi: output on the user's screen, a key, the editor back" execute_and_come_back
+
+shell_until_exit() {
+    edit_notes || return 1
+    keys F9
+    wait_for '^Type EXIT to return to the editor\.$' && [ "$(flag alternate_on)" = 0 ] || return 1
+    type_line "echo \"in [\$PPID]\" ; exit"
+    wait_for '^│line 1 ' && [ "$(flag alternate_on)" = 1 ] || return 1
+    keys M-x
+    wait_exit && terminal_restored
+}
+check "F9: a shell until exit, then the editor without a key wait" shell_until_exit
