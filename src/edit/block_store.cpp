@@ -201,7 +201,7 @@ bool StoreBlock(const char* name, unsigned flags)
     Position cursor{CurrentBuffer.currentLineNumber, CurrentBuffer.cursorCol};
     int row = CurrentBuffer.cursorRow;
     const bool inside = CursorInBlock();
-    const uint8_t endKind = IsCharKind(BlockKind) ? SettleCharBlockEnd() : EndsInsideLine;
+    const uint8_t endKind = IsCharKind(BlockKind) ? SettleCharBlockEnd() : uint8_t(EndsInsideLine);
     const Geometry g = CurrentGeometry(endKind);
     if (remove) {
         row = RowAfterCut(g, cursor.line, row);

@@ -1,6 +1,7 @@
 #include "platform/terminal_output.h"
 
 #include "platform/cp437.h"
+#include "platform/terminal_numbers.h"
 
 #include <algorithm>
 #include <cstring>
@@ -30,18 +31,6 @@ size_t GlyphLength(uint8_t ch)
 {
     char32_t cp = Cp437ToUnicode[ch];
     return cp < 0x80 ? 1 : cp < 0x800 ? 2 : 3;
-}
-
-void AppendNumber(std::string& out, int n)
-{
-    char digits[12];
-    int len = 0;
-    do {
-        digits[len++] = char('0' + n % 10);
-        n /= 10;
-    } while (n != 0);
-    while (len > 0)
-        out.push_back(digits[--len]);
 }
 
 // The cursor style number for a shape: DECSCUSR's, or the Linux console's

@@ -1,5 +1,7 @@
 #include "platform/terminal_sgr.h"
 
+#include "platform/terminal_numbers.h"
+
 #include <cstring>
 
 namespace {
@@ -18,18 +20,6 @@ constexpr Rgb VgaPalette[16] = {
     {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
     {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
 };
-
-void AppendNumber(std::string& out, unsigned n)
-{
-    char digits[4];
-    int len = 0;
-    do {
-        digits[len++] = char('0' + n % 10);
-        n /= 10;
-    } while (n != 0);
-    while (len > 0)
-        out.push_back(digits[--len]);
-}
 
 // One half of the pen: `base` is 30 for the foreground, 40 for the background.
 void AppendColor(std::string& out, int pc, int base, ColorDepth depth)

@@ -62,8 +62,9 @@ class AsciiChartTest : public ScreenFixture {
         }
         ASSERT_GE(largestSize, paragraphs * 16);
         PoolFree(largest, largestSize);
-        if (largestSize > paragraphs * 16)
+        if (largestSize > paragraphs * 16) {
             ASSERT_EQ(PoolAlloc(largestSize - paragraphs * 16), largest);
+        }
         ASSERT_EQ(PoolLargestFree(), paragraphs);
     }
 

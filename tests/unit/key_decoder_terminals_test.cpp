@@ -232,8 +232,9 @@ TEST(KeyDecoderTerminals, EveryKeyTheDefaultTablesBindCanBeSent)
     const KeyIndex keypadZero = 298;
     for (size_t i = 0; i < DefaultKeyBindingCount; ++i) {
         KeyIndex k = DefaultKeyBindings[i].key;
-        if (k != keypadZero)
+        if (k != keypadZero) {
             EXPECT_TRUE(sendable.count(k)) << "bound key " << k;
+        }
     }
     for (size_t g = 0; g < DefaultPrefixGroupCount; ++g)
         for (int p = 0; p < DefaultPrefixGroups[g].count; ++p)
