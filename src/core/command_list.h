@@ -104,7 +104,7 @@
     X( 91, ZoomWindow, ZoomWindow) \
     X( 92, PlayMacro, DoNothing) \
     X( 93, ReadMacro, NotBuilt) \
-    X( 94, MacroRecord, NotBuilt) \
+    X( 94, MacroRecord, MacroRecord) \
     X( 95, WriteMacro, NotBuilt) \
     X( 96, PrintAll, NotBuilt) \
     X( 97, PrintBlock, NotBuilt) \
@@ -143,7 +143,7 @@
     X(130, InsertFileName, InsertFileName) \
     X(131, InsertDate, InsertDate) \
     X(132, InsertTime, InsertTime) \
-    X(133, ExecuteScrap, NotBuilt) \
+    X(133, ExecuteScrap, ExecuteScrap) \
     X(134, ToggleSmartTabs, ToggleSmartTabs) \
     X(135, ToggleLineMode, ToggleLineModeCommand) \
     X(136, LineMode4350, LineMode4350Command) \
@@ -158,7 +158,7 @@
     X(145, NextParagraph, NextParagraph) \
     X(146, PrevParagraph, PrevParagraph) \
     X(147, EndParagraph, EndParagraph) \
-    X(148, MacroPause, NotBuilt) \
+    X(148, MacroPause, MacroPause) \
     X(149, WordSetFileName, WordSetFileName) \
     X(150, WordSetNormal, WordSetNormal) \
     X(151, Sort, Sort) \
@@ -166,9 +166,9 @@
     X(153, Resize, ResizeWindow) \
     X(154, CenterLine, CenterLine) \
     X(155, FillBlock, FillBlock) \
-    X(156, JumpIfFailed, NotBuilt) \
-    X(157, JumpIfDone, NotBuilt) \
-    X(158, Jump, NotBuilt) \
+    X(156, JumpIfFailed, JumpIfFailed) \
+    X(157, JumpIfDone, JumpIfDone) \
+    X(158, Jump, Jump) \
     X(159, RepeatCmd, RepeatCmd) \
     X(160, SetPrintBottomMargin, NotBuilt) \
     X(161, SetPrintTopMargin, NotBuilt) \

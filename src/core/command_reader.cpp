@@ -3,9 +3,15 @@
 #include "core/events.h"
 #include "core/key_reader.h"
 #include "core/key_tables.h"
+#include "core/redraw_flags.h"
+#include "macro/macro_commands.h"
+#include "macro/macro_playback.h"
+#include "macro/macro_record.h"
 #include "macro/macro_state.h"
+#include "macro/macro_table.h"
 #include "platform/backend.h"
 #include "screen/messages.h"
+#include "screen/refresh.h"
 #include "screen/status_line.h"
 
 #include <algorithm>
@@ -91,6 +97,31 @@ void ExpandPrefix(int mode)
         DrawStatusLine();
 }
 
+bool IsMacroJump(CommandId command)
+{
+    return command == CommandId::JumpIfFailed || command == CommandId::JumpIfDone ||
+           command == CommandId::Jump;
+}
+
+// A play-macro key: its macro starts (and goes into a recording that runs,
+// so the recording replays the same way); the first command is fetched by
+// the next turn.
+void StartMacroOfKey()
+{
+    if (MacroPlaying) {
+        ShowErrorBox("Macro recording on or macro already active");
+        return;
+    }
+    const uint8_t* record = nullptr;
+    if (FindMacro(CurrentEvent.keyIndex, record) == NoMacro || RecordLength(record) == 0)
+        return;
+    const uint8_t* code = record + MacroHeaderSize;
+    if (MacroRecording && !MacroPaused && !RecordCode(code, RecordLength(record)))
+        return;
+    MacroStartEvent = CurrentEvent;
+    StartPlayback(code, RecordLength(record));
+}
+
 } // namespace
 
 CommandId GetCommand(int mode)
@@ -109,9 +140,19 @@ CommandId GetCommand(int mode)
                 CurrentEvent.command = CommandId::InsertChar;
                 return CommandId::InsertChar;
             }
-            ReadKeyCommand(mode);
-            if (CurrentEvent.command == CommandId::Prefix && mode != AnyKeyMode)
-                ExpandPrefix(mode);
+            if (MacroPlaying && !MacroPaused) {
+                FetchMacroCommand(CurrentEvent);
+                // The jumps act only in command mode; elsewhere they are
+                // passed over with their offset.
+                if (mode != CommandMode && IsMacroJump(CurrentEvent.command)) {
+                    MoveByJumpOffset(false);
+                    continue;
+                }
+            } else {
+                ReadKeyCommand(mode);
+                if (CurrentEvent.command == CommandId::Prefix && mode != AnyKeyMode)
+                    ExpandPrefix(mode);
+            }
         }
 
         if (CurrentEvent.command == CommandId::Literal &&
@@ -125,10 +166,38 @@ CommandId GetCommand(int mode)
         }
 
         // Outside the main loop the macro-record key can only stop a
-        // recording that runs.
-        if (CurrentEvent.command == CommandId::MacroRecord && !MacroRecording &&
-            mode != CommandMode)
+        // recording that runs. It never reaches a caller.
+        if (CurrentEvent.command == CommandId::MacroRecord) {
+            if (!MacroRecording && mode != CommandMode)
+                continue;
+            MacroRecord();
+            if (mode == CommandMode)
+                RefreshWindow();
             continue;
+        }
+
+        if (CurrentEvent.command == CommandId::PlayMacro &&
+            (mode == CommandMode || mode == PromptMode)) {
+            StartMacroOfKey();
+            continue;
+        }
+
+        // A paused macro records nothing: the user's keys are not its code.
+        if (MacroRecording && !MacroPaused && !MacroPlaying && !MacroJustEnded &&
+            CurrentEvent.command != CommandId::PlayMacro &&
+            !RecordCommand(CurrentEvent.command, CurrentEvent.ch))
+            continue;
+
+        if (MacroPaused && (CurrentEvent.command == CommandId::Return ||
+                            CurrentEvent.command == CommandId::Escape)) {
+            StatusDirty = true;
+            MacroPaused = false;
+            if (CurrentEvent.command == CommandId::Escape) {
+                MacroRecording = false;
+                StopMacroPlayback();
+            }
+            continue;
+        }
 
         return CurrentEvent.command;
     }

@@ -17,7 +17,9 @@
 #include "files/loader.h"
 #include "files/pick_file.h"
 #include "files/safe_replace.h"
+#include "macro/macro_record.h"
 #include "macro/macro_state.h"
+#include "macro/macro_table.h"
 #include "platform/backend.h"
 #include "platform/screen_dump.h"
 #include "platform/signals.h"
@@ -143,6 +145,8 @@ bool StartUp(const std::vector<StartToken>& loaderTokens, size_t poolCapacity)
     BlockFollowsEdits = true;
     // Step 8.
     MakeTempBaseName();
+    // Step 9.
+    ClearMacroTable();
     // Step 10.
     RefreshCurrentDirectory();
     std::strcpy(StartDirectory, CurrentDirectory);
@@ -165,6 +169,7 @@ bool StartUp(const std::vector<StartToken>& loaderTokens, size_t poolCapacity)
     SetCursorShape(1);
     // Step 16: an -E macro plays before the first key is read.
     if (ScrapMacroImageLength > 0) {
+        TakeScrapImage(ScrapMacroImage, ScrapMacroImageLength);
         CurrentEvent.command = CommandId::ExecuteScrap;
         EventPending = true;
     }

@@ -1,5 +1,9 @@
 #include "macro/macro_state.h"
 
+#include "macro/macro_playback.h"
+#include "macro/macro_record.h"
+#include "macro/macro_table.h"
+
 bool MacroPlaying = false;
 bool MacroPaused = false;
 bool MacroRecording = false;
@@ -11,6 +15,9 @@ void InitMacroState()
     MacroPaused = false;
     MacroRecording = false;
     MacroJustEnded = false;
+    InitMacroRecord();
+    InitMacroTables();
+    InitMacroPlayback();
 }
 
 void StopMacroPlayback()

@@ -10,7 +10,8 @@ extern bool MacroPaused;    // MacroPause: the user types until Enter or Esc
 extern bool MacroRecording; // commands the reader returns are recorded
 extern bool MacroJustEnded; // the reader has just delivered a macro's last command
 
-// Start values: nothing plays, nothing is recorded.
+// Start values: nothing plays, nothing is recorded, no user macros, the
+// default built-in macros.
 void InitMacroState();
 
 // Stops a macro that plays (also a paused one); a recording goes on.

@@ -116,8 +116,11 @@ TEST_F(CommandReaderTest, KeysBecomeTheirCommands)
         {"<Alt-9>", CommandId::NoCommand, 0}, // unbound extended key
     };
     for (const Case& c : cases) {
+        // The key's own command: the reader would start recording or play
+        // a macro for two of them.
         Keys(c.key);
-        EXPECT_EQ(GetCommand(CommandMode), c.command) << c.key;
+        ReadKeyCommand(CommandMode);
+        EXPECT_EQ(CurrentEvent.command, c.command) << c.key;
         EXPECT_EQ(CurrentEvent.ch, c.ch) << c.key;
     }
 }
