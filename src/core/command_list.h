@@ -128,9 +128,9 @@
     X(115, ExecuteProgram, ExecuteProgramCommand) \
     X(116, ToggleBoxDraw, NotBuilt) \
     X(117, ToggleBoxType, NotBuilt) \
-    X(118, Escape, NotBuilt) \
+    X(118, Escape, Escape) \
     X(119, Reserved119, DoNothing) \
-    X(120, MainMenu, NotBuilt) \
+    X(120, MainMenu, MainMenu) \
     X(121, MatchBracket, MatchBracket) \
     X(122, Help, HelpCommand) \
     X(123, SetRightMargin, SetRightMargin) \

@@ -23,6 +23,7 @@
 #include "platform/backend.h"
 #include "platform/screen_dump.h"
 #include "platform/signals.h"
+#include "screen/menu.h"
 #include "screen/messages.h"
 #include "screen/popups.h"
 #include "screen/questions.h"
@@ -104,6 +105,7 @@ void InitEditorState()
     InitRefresh();
     InitMessages();
     InitPopups();
+    InitMenus();
     InitQuestions();
     InitPickFile();
     InitFileCommands();

@@ -1,0 +1,193 @@
+#include "core/command_reader.h"
+#include "core/events.h"
+#include "core/key_reader.h"
+#include "core/key_tables.h"
+#include "core/settings.h"
+#include "macro/macro_state.h"
+#include "platform/headless_backend.h"
+#include "platform/key_script.h"
+#include "screen/menu.h"
+#include "screen/menu_commands.h"
+#include "screen/messages.h"
+#include "screen/popups.h"
+#include "screen/refresh.h"
+#include "screen/screen_frame.h"
+#include "screen/video.h"
+#include "screen/windows.h"
+#include "text/buffer_ring.h"
+#include "text/text_storage.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Label(int menu, int item)
+{
+    int length = 0;
+    const char* text = PickListItem(MenuPulldowns[menu - 1], item, length);
+    return std::string(text, size_t(length));
+}
+
+TEST(MenuDataTest, TitlesStandInARowThreeBlanksApart)
+{
+    int column = 2;
+    for (int k = 1; k <= MenuCount; ++k) {
+        const MenuTitle& title = MenuDescriptions[k - 1].title;
+        EXPECT_EQ(title.column, column) << title.text;
+        EXPECT_EQ(int(std::strlen(title.text)), title.width) << title.text;
+        EXPECT_EQ(title.text[0], MenuBarHotkeys[k - 1]) << title.text;
+        column += title.width + 3;
+    }
+    EXPECT_EQ(int(std::strlen(MenuBarHotkeys)), MenuCount);
+}
+
+// Each hotkey is the one upper-case letter of its label (the first letter
+// of a label starting in upper case), and the width is the longest label.
+TEST(MenuDataTest, HotkeysAreTheUpperCaseLetterOfEachLabel)
+{
+    for (const MenuDescription& menu : MenuDescriptions) {
+        ASSERT_EQ(int(std::strlen(menu.hotkeys)), menu.count) << menu.title.text;
+        int longest = 0;
+        for (int i = 0; i < menu.count; ++i) {
+            const char* label = menu.items[i].label;
+            longest = std::max(longest, int(std::strlen(label)));
+            const char* upper = label;
+            if (!std::isupper(uint8_t(*upper)))
+                while (*upper && !std::isupper(uint8_t(*upper)))
+                    ++upper;
+            EXPECT_EQ(*upper, menu.hotkeys[i]) << label;
+        }
+        EXPECT_EQ(menu.width, longest) << menu.title.text;
+        EXPECT_LE(menu.count, MenuMaxItems);
+        EXPECT_LE(menu.width, MenuMaxLabel);
+    }
+}
+
+TEST(MenuSwitchTest, LabelsNameWhatPickingWouldDo)
+{
+    InitSettings();
+    InitMenus();
+    const size_t autoIndentLength = Label(OtherMenu, 1).size();
+    Settings.AutoIndent = 0;
+    Settings.InsertMode = 1;
+    Settings.SwapMode = 2; // any non-zero mode is on
+    Settings.MakeBackups = 0;
+    RewriteSwitchLabels();
+    EXPECT_EQ(Label(OtherMenu, 1), "set Autoindent on ");
+    EXPECT_EQ(Label(OtherMenu, 2), "set Insert off");
+    EXPECT_EQ(Label(OtherMenu, 7), "set Backups on ");
+    EXPECT_EQ(Label(OtherMenu, 9), "set Swap off");
+    EXPECT_EQ(Label(OtherMenu, 4), "set Ptabwidth");
+    Settings.AutoIndent = 1;
+    RewriteSwitchLabels();
+    EXPECT_EQ(Label(OtherMenu, 1), "set Autoindent off");
+    EXPECT_EQ(Label(OtherMenu, 1).size(), autoIndentLength);
+}
+
+class MenuTest : public ::testing::Test {
+  protected:
+    HeadlessBackend backend{80, 25};
+
+    void SetUp() override
+    {
+        InitSettings();
+        ASSERT_TRUE(InitTextStorage(256 * 1024));
+        ActiveBackend = &backend;
+        InitVideoLayer();
+        InitPopups();
+        InitMessages();
+        InitRefresh();
+        InitKeyTables();
+        InitKeyReader();
+        InitEvents();
+        InitMacroState();
+        InitCommandReader();
+        InitMenus();
+        FrameScreen();
+        AdjustForStatusRow(true);
+        ASSERT_NE(MakeBuffer(FileKind, "a.txt"), 0u);
+        InitWindows();
+        ASSERT_TRUE(CreateWindow(1, 1, TextArea.Width(), TextArea.Height()));
+    }
+    void TearDown() override
+    {
+        ActiveBackend = nullptr;
+        PoolDestroy();
+    }
+
+    void Keys(const std::string& script)
+    {
+        std::vector<KeyCode> keys;
+        std::string error;
+        ASSERT_TRUE(ParseKeyScript(script, keys, error)) << error;
+        backend.keys.insert(backend.keys.end(), keys.begin(), keys.end());
+    }
+};
+
+TEST_F(MenuTest, KeysPickTheCommandOfAnItem)
+{
+    struct Case {
+        const char* keys;
+        CommandId chosen;
+        int lastMenu;
+    };
+    const Case cases[] = {
+        {"f<Down><Down><Enter>", CommandId::SaveFile, 1},
+        {"<Enter>s", CommandId::SaveFile, 1}, // the File pull-down reopens on Save
+        {"<Right><Enter><Enter>", CommandId::CloseWindow, 2},
+        {"<End><Down>x", CommandId::Exit, 9},
+        {"<Home> <Down>z", CommandId::ZoomWindow, 2}, // a blank steps right
+        {"q<Right><Right><Enter>", CommandId::ZoomWindow,
+         2}, // Quit wraps to File; Window kept Zoom
+        {"o<Left>a", CommandId::AddLine, 7},
+        {"s<Esc><Left><Enter><End><Enter>", CommandId::Sort, 3},
+        {"<Esc>", CommandId::NoCommand, 3},
+        {"e<Esc><Esc>", CommandId::NoCommand, 7},
+        {"kb<Down><Down><Enter>", CommandId::MarkCharacter, 3}, // k does nothing; Sort wraps
+    };
+    for (const Case& c : cases) {
+        Keys(c.keys);
+        EventPending = false;
+        EXPECT_EQ(MainMenu(), int16_t(c.chosen)) << c.keys;
+        EXPECT_TRUE(backend.keys.empty()) << c.keys;
+        EXPECT_EQ(LastMenu, c.lastMenu) << c.keys;
+        EXPECT_EQ(EventPending, c.chosen != CommandId::NoCommand) << c.keys;
+        if (EventPending)
+            EXPECT_EQ(CurrentEvent.command, c.chosen) << c.keys;
+        EXPECT_EQ(PopupDepth, 0) << c.keys;
+    }
+}
+
+TEST_F(MenuTest, PickedCommandIsTheNextCommandRead)
+{
+    Keys("ed");
+    EXPECT_EQ(MainMenu(), int16_t(CommandId::DeleteLine));
+    Keys("x");
+    EXPECT_EQ(GetCommand(CommandMode), CommandId::DeleteLine);
+    EXPECT_EQ(GetCommand(CommandMode), CommandId::InsertChar);
+}
+
+TEST_F(MenuTest, EscapeOpensTheBarOnlyWhenSwitchedOn)
+{
+    Settings.EscapeOpensMenu = 0;
+    EXPECT_EQ(Escape(), 1);
+    EXPECT_FALSE(EventPending);
+    Settings.EscapeOpensMenu = 1;
+    Keys("qq");
+    EXPECT_EQ(Escape(), int16_t(CommandId::QuitAll));
+}
+
+TEST_F(MenuTest, RecordingPausesWhileTheBarIsOpen)
+{
+    MacroRecording = true;
+    Keys("<Esc>");
+    EXPECT_EQ(MainMenu(), int16_t(CommandId::NoCommand));
+    EXPECT_TRUE(MacroRecording);
+}
+
+} // namespace
