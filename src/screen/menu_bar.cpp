@@ -4,6 +4,7 @@
 #include "macro/macro_state.h"
 #include "screen/menu.h"
 #include "screen/menu_commands.h"
+#include "screen/menu_recording.h"
 #include "screen/messages.h"
 #include "screen/popups.h"
 #include "screen/video.h"
@@ -152,8 +153,11 @@ int16_t MainMenu()
     // The menu keys are not part of a recording: the picked command is
     // recorded when the loop runs it.
     const bool pausedRecording = MacroRecording && !MacroPlaying;
-    if (pausedRecording)
+    const bool recordingPlayed = MacroRecording && MacroPlaying;
+    if (pausedRecording) {
         MacroRecording = false;
+        DropMenuOpener();
+    }
     SetCursorShape(0);
 
     CommandId chosen = RunBar();
@@ -170,6 +174,8 @@ int16_t MainMenu()
     }
     if (pausedRecording)
         MacroRecording = true;
+    if (recordingPlayed && MacroRecording)
+        PatchRecordingAfterMenu(chosen);
     return int16_t(chosen);
 }
 

@@ -3,11 +3,13 @@
 #include "core/key_reader.h"
 #include "core/key_tables.h"
 #include "core/settings.h"
+#include "macro/macro_record.h"
 #include "macro/macro_state.h"
 #include "platform/headless_backend.h"
 #include "platform/key_script.h"
 #include "screen/menu.h"
 #include "screen/menu_commands.h"
+#include "screen/menu_recording.h"
 #include "screen/messages.h"
 #include "screen/popups.h"
 #include "screen/refresh.h"
@@ -182,12 +184,55 @@ TEST_F(MenuTest, EscapeOpensTheBarOnlyWhenSwitchedOn)
     EXPECT_EQ(Escape(), int16_t(CommandId::QuitAll));
 }
 
-TEST_F(MenuTest, RecordingPausesWhileTheBarIsOpen)
+// The reader records the key that opens the bar; the menu takes it back,
+// and only the picked command goes into the recording.
+TEST_F(MenuTest, RecordingKeepsOnlyThePickedCommand)
 {
+    InitMacroRecord();
+    StartRecordingFor(ScrapKey);
     MacroRecording = true;
-    Keys("<Esc>");
-    EXPECT_EQ(MainMenu(), int16_t(CommandId::NoCommand));
+    Keys("x<Esc>");
+    ASSERT_EQ(GetCommand(CommandMode), CommandId::InsertChar);
+    ASSERT_EQ(GetCommand(CommandMode), CommandId::Escape);
+    Keys("fs");
+    EXPECT_EQ(MainMenu(), int16_t(CommandId::SaveFile));
     EXPECT_TRUE(MacroRecording);
+    EXPECT_EQ(GetCommand(CommandMode), CommandId::SaveFile);
+    const uint8_t expected[] = {uint8_t(CommandId::InsertChar), 'x', uint8_t(CommandId::SaveFile)};
+    ASSERT_EQ(RecordLength(RecordBuffer), sizeof expected);
+    EXPECT_EQ(std::memcmp(RecordBuffer + MacroHeaderSize, expected, sizeof expected), 0);
+}
+
+TEST(MenuRecordingTest, ChosenCommandTakesThePlaceOfTheMenuAndItsKeys)
+{
+    constexpr uint8_t Menu = uint8_t(CommandId::MainMenu);
+    constexpr uint8_t Char = uint8_t(CommandId::InsertChar);
+    constexpr uint8_t Down = uint8_t(CommandId::CursorDown);
+    constexpr uint8_t Save = uint8_t(CommandId::SaveFile);
+    constexpr uint8_t Jump = uint8_t(CommandId::Jump);
+    struct Case {
+        std::vector<uint8_t> code;
+        size_t unplayed;
+        CommandId chosen;
+        std::vector<uint8_t> patched;
+    };
+    const Case cases[] = {
+        // a character 120 and a jump offset of 120 are no menu
+        {{Char, Menu, Jump, Menu, 0, Menu, Char, 'f', Down, Char, 'z'},
+         2,
+         CommandId::SaveFile,
+         {Char, Menu, Jump, Menu, 0, Save, Char, 'z'}},
+        {{Menu, Char, 'f', Down}, 0, CommandId::SaveFile, {Save}},
+        {{Menu, Char, 'm', Char, 'm', Down}, 1, CommandId::MacroRecord, {Down}},
+        {{Menu, Char, 'q'}, 0, CommandId::NoCommand, {}},
+        {{Down, Char, 'a'}, 1, CommandId::SaveFile, {Down, Char, 'a'}}, // no menu: unchanged
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> code = c.code;
+        size_t length = PutChosenInPlaceOfMenu(code.data(), code.size(), c.unplayed, c.chosen);
+        code.resize(length);
+        EXPECT_EQ(code, c.patched);
+    }
 }
 
 } // namespace
