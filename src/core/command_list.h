@@ -126,8 +126,8 @@
     X(113, ToggleInsert, ToggleInsert) \
     X(114, ToggleWordwrap, ToggleWordwrap) \
     X(115, ExecuteProgram, ExecuteProgramCommand) \
-    X(116, ToggleBoxDraw, NotBuilt) \
-    X(117, ToggleBoxType, NotBuilt) \
+    X(116, ToggleBoxDraw, ToggleBoxDraw) \
+    X(117, ToggleBoxType, ToggleBoxType) \
     X(118, Escape, Escape) \
     X(119, Reserved119, DoNothing) \
     X(120, MainMenu, MainMenu) \

@@ -4,6 +4,7 @@
 
 #include "core/core_commands.h"
 #include "edit/block_commands.h"
+#include "edit/box_commands.h"
 #include "edit/edit_commands.h"
 #include "files/file_commands.h"
 #include "macro/macro_commands.h"

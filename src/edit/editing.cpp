@@ -1,5 +1,6 @@
 #include "edit/editing.h"
 
+#include "edit/box_drawing.h"
 #include "edit/cursor.h"
 #include "edit/stamps.h"
 #include "edit/word_chars.h"
@@ -11,4 +12,5 @@ void InitEditing()
     InitWordChars();
     InitWrap();
     InitStamps();
+    InitBoxDrawing();
 }

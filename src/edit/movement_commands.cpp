@@ -4,6 +4,7 @@
 #include "core/events.h"
 #include "core/redraw_flags.h"
 #include "core/settings.h"
+#include "edit/box_drawing.h"
 #include "edit/cursor.h"
 #include "edit/edit_commands.h"
 #include "text/buffer_ring.h"
@@ -151,6 +152,20 @@ int16_t ScrollUp()
 
 int16_t CursorKey()
 {
+    if (BoxDrawOn) {
+        switch (CurrentEvent.command) {
+        case CommandId::CursorDown:
+            return BoxStep(BoxDown);
+        case CommandId::CursorLeft:
+            return BoxStep(BoxLeft);
+        case CommandId::CursorRight:
+            return BoxStep(BoxRight);
+        case CommandId::CursorUp:
+            return BoxStep(BoxUp);
+        default:
+            return 0;
+        }
+    }
     switch (CurrentEvent.command) {
     case CommandId::CursorDown:
         return StepDown();

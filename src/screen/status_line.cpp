@@ -1,6 +1,7 @@
 #include "screen/status_line.h"
 
 #include "core/settings.h"
+#include "edit/box_drawing.h"
 #include "macro/macro_state.h"
 #include "screen/refresh.h"
 #include "screen/status_fields.h"
@@ -29,7 +30,7 @@ StatusFacts CurrentFacts()
         IsOn(Settings.WordWrap),
         MacroRecording,
         MacroPaused,
-        false, // box drawing arrives with its commands
+        BoxDrawOn,
         FreePoolKilobytes(),
         CurrentBuffer.Modified != 0,
         CurrentBuffer.FileName,

@@ -1,0 +1,163 @@
+// Box drawing: the character chosen from the neighbours, the steps of the
+// arrow keys while drawing, and the two commands.
+#include "core/settings.h"
+#include "edit/box_commands.h"
+#include "edit/box_drawing.h"
+#include "edit/edit_commands.h"
+#include "screen/questions.h"
+#include "search_fixture.h"
+
+namespace {
+
+struct ChoiceCase {
+    const char* name;
+    uint8_t sides;
+    int style;
+    int direction;
+    uint8_t ch;
+};
+
+const ChoiceCase ChoiceCases[] = {
+    {"nothing around: a straight line", 0x00, SingleStyle, BoxRight, 0xC4},
+    {"a corner closing onto the line below", 0x41, SingleStyle, BoxRight, 0xDA},
+    {"single down across a double row", 0xDC, SingleStyle, BoxDown, 0xD8},
+    {"double right after a single line: the line behind follows", 0x04, DoubleStyle, BoxRight,
+     0xCD},
+    {"no joint for the mixed sides: straight along the move", 0x13, SingleStyle, BoxLeft, 0xC4},
+    {"double top draws horizontal lines double", 0x00, DoubleTopStyle, BoxLeft, 0xCD},
+    {"double side draws vertical lines double", 0x00, DoubleSideStyle, BoxUp, 0xBA},
+    {"a cross of singles", 0x55, SingleStyle, BoxUp, 0xC5},
+};
+
+TEST(BoxChoice, JoinsTheNeighboursInTheStyle)
+{
+    for (const ChoiceCase& c : ChoiceCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(BoxCharFor(c.sides, c.style, c.direction), c.ch);
+    }
+}
+
+TEST(BoxChoice, EverySideCodeNamesOneCharacter)
+{
+    int found = 0;
+    for (int ch = 0; ch < 256; ++ch) {
+        if (BoxSideCode(uint8_t(ch)) != 0) {
+            ++found;
+            EXPECT_GE(ch, 0xB3);
+            EXPECT_LE(ch, 0xDA);
+        }
+    }
+    EXPECT_EQ(found, 40);
+}
+
+class BoxDrawTest : public SearchFixture {
+  protected:
+    void SetUp() override
+    {
+        SearchFixture::SetUp();
+        InitQuestions();
+        InitBoxDrawing();
+        BoxDrawOn = true;
+    }
+
+    int16_t Press(CommandId arrow)
+    {
+        CurrentEvent.command = arrow;
+        return CursorKey();
+    }
+};
+
+TEST_F(BoxDrawTest, ASquareDrawnRoundCornersItself)
+{
+    Lines({"", "", ""});
+    const CommandId moves[] = {CommandId::CursorRight, CommandId::CursorRight,
+                               CommandId::CursorDown,  CommandId::CursorDown,
+                               CommandId::CursorLeft,  CommandId::CursorLeft,
+                               CommandId::CursorUp,    CommandId::CursorUp};
+    for (CommandId move : moves)
+        EXPECT_EQ(Press(move), 1);
+    EXPECT_EQ(LineNo(), 1);
+    EXPECT_EQ(Col(), 1);
+    EXPECT_EQ(Text(), (std::vector<std::string>{"\xC4\xC4\xBF", "\xB3 \xB3", "\xC0\xC4\xD9"}));
+    EXPECT_EQ(Press(CommandId::CursorRight), 1);
+    EXPECT_EQ(Text(), (std::vector<std::string>{"\xDA\xC4\xBF", "\xB3 \xB3", "\xC0\xC4\xD9"}));
+}
+
+TEST_F(BoxDrawTest, DownOnTheLastLineAddsOne)
+{
+    Lines({"a"});
+    EXPECT_EQ(Press(CommandId::CursorDown), 1);
+    EXPECT_EQ(LineNo(), 2);
+    EXPECT_EQ(CurrentBuffer.lineCount, 2);
+    EXPECT_EQ(Press(CommandId::CursorDown), 1);
+    EXPECT_EQ(Text(), (std::vector<std::string>{"\xB3", "\xB3", ""}));
+}
+
+TEST_F(BoxDrawTest, TheEraserWritesBlanks)
+{
+    Lines({"\xDA\xC4\xBF"});
+    BoxStyle = EraserStyle;
+    At(1, 2);
+    EXPECT_EQ(Press(CommandId::CursorRight), 1);
+    EXPECT_EQ(Text(), (std::vector<std::string>{"\xDA \xBF"}));
+    EXPECT_EQ(Col(), 3);
+}
+
+TEST_F(BoxDrawTest, NeighboursAreReadInDisplayColumns)
+{
+    Lines({"\t\xB3", ""});
+    At(2, 9);
+    EXPECT_EQ(Press(CommandId::CursorRight), 1);
+    EXPECT_EQ(Text()[1], std::string(8, ' ') + "\xC0");
+}
+
+TEST_F(BoxDrawTest, NeverWrapsAndOverwritesInInsertMode)
+{
+    Settings.WordWrap = 1;
+    Settings.RightMargin = 5;
+    Settings.InsertMode = 1;
+    Lines({"abcdefgh"});
+    At(1, 7);
+    EXPECT_EQ(Press(CommandId::CursorRight), 1);
+    EXPECT_EQ(Text(), (std::vector<std::string>{"abcdef\xC4h"}));
+    EXPECT_EQ(Settings.WordWrap, 1);
+}
+
+TEST_F(BoxDrawTest, AtTheEdgesTheMoveFails)
+{
+    Lines({"x"});
+    EXPECT_EQ(Press(CommandId::CursorUp), 0);
+    EXPECT_EQ(Press(CommandId::CursorLeft), 0);
+    EXPECT_EQ(Text(), (std::vector<std::string>{"\xC4"})); // each press still draws
+    At(1, 512);
+    EXPECT_EQ(Press(CommandId::CursorRight), 0);
+    EXPECT_EQ(Text()[0].size(), 512u);
+}
+
+TEST_F(BoxDrawTest, OffTheArrowsOnlyMove)
+{
+    Lines({"abc"});
+    BoxDrawOn = false;
+    EXPECT_EQ(Press(CommandId::CursorRight), 1);
+    EXPECT_EQ(Col(), 2);
+    EXPECT_EQ(Text(), (std::vector<std::string>{"abc"}));
+}
+
+TEST_F(BoxDrawTest, TheCommandsSwitchAndChoose)
+{
+    StatusDirty = false;
+    EXPECT_EQ(ToggleBoxDraw(), 1);
+    EXPECT_FALSE(BoxDrawOn);
+    EXPECT_TRUE(StatusDirty);
+    Keys("d");
+    EXPECT_EQ(ToggleBoxType(), 1);
+    EXPECT_EQ(BoxStyle, DoubleStyle);
+    Keys("<Esc>");
+    EXPECT_EQ(ToggleBoxType(), 0);
+    EXPECT_EQ(BoxStyle, DoubleStyle);
+    Keys("e");
+    EXPECT_EQ(ToggleBoxType(), 1);
+    EXPECT_EQ(BoxStyle, EraserStyle);
+}
+
+} // namespace
