@@ -103,9 +103,9 @@
     X( 90, ResizeB, ResizeWindow) \
     X( 91, ZoomWindow, ZoomWindow) \
     X( 92, PlayMacro, DoNothing) \
-    X( 93, ReadMacro, NotBuilt) \
+    X( 93, ReadMacro, ReadMacro) \
     X( 94, MacroRecord, MacroRecord) \
-    X( 95, WriteMacro, NotBuilt) \
+    X( 95, WriteMacro, WriteMacro) \
     X( 96, PrintAll, NotBuilt) \
     X( 97, PrintBlock, NotBuilt) \
     X( 98, SendFormfeed, NotBuilt) \

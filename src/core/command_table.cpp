@@ -8,6 +8,7 @@
 #include "edit/edit_commands.h"
 #include "files/file_commands.h"
 #include "macro/macro_commands.h"
+#include "macro/macro_files.h"
 #include "screen/menu_commands.h"
 #include "screen/screen_commands.h"
 #include "screen/window_commands.h"

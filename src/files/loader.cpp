@@ -12,6 +12,7 @@
 #include "files/rescue.h"
 #include "files/text_reader.h"
 #include "files/text_utils.h"
+#include "macro/macro_files.h"
 #include "platform/backend.h"
 #include "screen/messages.h"
 #include "text/buffer_ring.h"
@@ -69,8 +70,10 @@ void TakeOption(const char* text, ListState& list)
     case 'N':
         list.gotoLine = ParseNumber(value);
         break;
+    case 'L':
+        LoadMacroFile(value);
+        break;
     default:
-        // -L names a macro file; this editor has no macro files to load.
         break;
     }
 }

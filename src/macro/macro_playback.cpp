@@ -36,7 +36,9 @@ void FetchMacroCommand(KeyEvent& event)
 {
     event.pasted = false;
     event.keyIndex = ScrapKey;
-    event.command = CommandId(MacroPlayCode[MacroPlayPos++]);
+    uint8_t byte = MacroPlayCode[MacroPlayPos++];
+    // A byte that names no command (a damaged macro file) does nothing.
+    event.command = byte < CommandCount ? CommandId(byte) : CommandId::NoCommand;
     if (event.command == CommandId::InsertChar) {
         if (MacroPlayPos > MacroPlayEnd) {
             event.command = CommandId::NoCommand;

@@ -176,13 +176,14 @@ TEST_F(Loader, TheCommandLineTakesEachNameWholeBesideItsOptions)
     WriteFile(dir / "-q", "q\n");
     LoadCommandLine({});
     EXPECT_EQ(FileCount, 0);
-    // "-q" came after "--": a name. -L names a macro file, passed over here.
+    // "-q" came after "--": a name. -L names a macro file, here one that is missing.
     LoadCommandLine(
         {{"-N3", true}, {"-Lmissing.mac", true}, {"my notes.txt", false}, {"-q", false}});
     EXPECT_EQ(FileNames(), (Lines_t{dir / "my notes.txt", dir / "-q"}));
     EXPECT_EQ(CurrentBuffer.currentLineNumber, 3);
     EXPECT_EQ(std::string(LastFileNames), "my notes.txt -q");
-    EXPECT_TRUE(backend.boxes.empty());
+    ASSERT_EQ(backend.boxes.size(), 1u);
+    EXPECT_EQ(backend.boxes[0].substr(0, 11), "Open error.");
 }
 
 TEST_F(Loader, ThePromptSplitsAtBlanksAndKnowsItsOptions)
