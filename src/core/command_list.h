@@ -106,11 +106,11 @@
     X( 93, ReadMacro, ReadMacro) \
     X( 94, MacroRecord, MacroRecord) \
     X( 95, WriteMacro, WriteMacro) \
-    X( 96, PrintAll, NotBuilt) \
-    X( 97, PrintBlock, NotBuilt) \
-    X( 98, SendFormfeed, NotBuilt) \
-    X( 99, SetPrintLeftMargin, NotBuilt) \
-    X(100, SetPrintPageLength, NotBuilt) \
+    X( 96, PrintAll, PrintAllCommand) \
+    X( 97, PrintBlock, PrintBlockCommand) \
+    X( 98, SendFormfeed, SendFormfeedCommand) \
+    X( 99, SetPrintLeftMargin, SetPrintLeftMarginCommand) \
+    X(100, SetPrintPageLength, SetPrintPageLengthCommand) \
     X(101, SetPtabWidth, SetPtabWidth) \
     X(102, SetCtabWidth, SetCtabWidth) \
     X(103, BackTab, BackTab) \
@@ -170,8 +170,8 @@
     X(157, JumpIfDone, JumpIfDone) \
     X(158, Jump, Jump) \
     X(159, RepeatCmd, RepeatCmd) \
-    X(160, SetPrintBottomMargin, NotBuilt) \
-    X(161, SetPrintTopMargin, NotBuilt) \
+    X(160, SetPrintBottomMargin, SetPrintBottomMarginCommand) \
+    X(161, SetPrintTopMargin, SetPrintTopMarginCommand) \
     X(162, ToggleSwap, ToggleSwap) \
     X(163, Reserved163, DoNothing) \
     X(164, Reserved164, DoNothing) \

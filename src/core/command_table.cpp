@@ -9,6 +9,7 @@
 #include "files/file_commands.h"
 #include "macro/macro_commands.h"
 #include "macro/macro_files.h"
+#include "print/print_commands.h"
 #include "screen/menu_commands.h"
 #include "screen/screen_commands.h"
 #include "screen/window_commands.h"

@@ -23,6 +23,7 @@
 #include "platform/backend.h"
 #include "platform/screen_dump.h"
 #include "platform/signals.h"
+#include "print/printer.h"
 #include "screen/menu.h"
 #include "screen/messages.h"
 #include "screen/popups.h"
@@ -117,6 +118,7 @@ void InitEditorState()
     InitReplace();
     InitLoader();
     InitShellCommands();
+    InitPrinter();
 }
 
 bool StartUp(const std::vector<StartToken>& loaderTokens, size_t poolCapacity)

@@ -107,6 +107,8 @@ constexpr SettingName SettingNames[] = {
     SETTING("PrinterTopMargin", Number, PrinterTopMargin),
     SETTING("PrinterBottomMargin", Number, PrinterBottomMargin),
     SETTING("PrintFinalFormfeed", Flag, PrintFinalFormfeed),
+    SETTING("PrinterCommand", Text, PrinterCommand),
+    SETTING("PrinterFile", Text, PrinterFile),
     SETTING("StackSize", Number, StackSize),
     SETTING("MemoryReserve", Number, MemoryReserve),
     SETTING("SwapMode", Number, SwapMode),

@@ -5,6 +5,7 @@
 // (bits 0-3 foreground, 4-6 background, 7 bright background).
 #pragma once
 
+#include <climits>
 #include <cstdint>
 
 // One per-extension tab rule, 10 bytes: the extension with its dot (a text
@@ -119,6 +120,8 @@ struct SettingsRecord {
     uint16_t PrinterTopMargin = 0;
     uint16_t PrinterBottomMargin = 0;
     uint8_t PrintFinalFormfeed = 1;
+    char PrinterCommand[256] = "lpr"; // the spooler printed text is piped into
+    char PrinterFile[PATH_MAX] = "";  // when set, printing appends to this file instead
 
     // Memory, shell and swapping.
     uint16_t StackSize = 2048;

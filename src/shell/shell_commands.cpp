@@ -39,7 +39,7 @@ int16_t RunBareShell()
 int16_t RunAskedCommand()
 {
     char answer[80] = "";
-    if (PromptLine("Execute what:", answer, ExecuteHistory, int(sizeof answer) - 1, false) < 0)
+    if (PromptLine("Execute what:", answer, ExecuteHistory, int(sizeof answer), false) < 0)
         return 0;
     return RunUnderShell(answer);
 }
