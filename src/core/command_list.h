@@ -2,11 +2,10 @@
 //
 // Macros and macro files store these ids, so a command never changes its
 // number. The enum and the dispatch table are both generated from this one
-// list so they cannot drift apart. A command whose behaviour is not written
-// yet names the handler NotBuilt: it returns 0 and does nothing. Several ids
-// share a handler that branches on CurrentEvent.command: the four cursor keys
-// (3-6) share CursorKey, the three window resizes (85, 90, 153) ResizeWindow,
-// and the reserved and reader-handled ids share DoNothing.
+// list so they cannot drift apart. Several ids share a handler: the four
+// cursor keys (3-6) share CursorKey, which branches on CurrentEvent.command,
+// the three window resizes (85, 90, 153) ResizeWindow, and the reserved and
+// reader-handled ids DoNothing.
 #pragma once
 
 #define TAVLO_COMMANDS(X) \

@@ -18,8 +18,6 @@
 
 // Each subsystem's handlers are declared in its *_commands.h header.
 
-int16_t NotBuilt() { return 0; }
-
 int16_t DoNothing() { return 0; }
 
 constexpr CommandRow CommandTable[CommandCount] = {

@@ -19,9 +19,6 @@ extern const CommandRow CommandTable[CommandCount];
 // Calls the handler of a command and returns its result.
 int16_t RunCommand(CommandId id);
 
-// The handler of every command whose behaviour is not written yet.
-int16_t NotBuilt();
-
 // The handler of the reserved ids and of those the command reader handles
 // itself (Literal, PlayMacro, Prefix, NoCommand).
 int16_t DoNothing();
