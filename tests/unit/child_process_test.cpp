@@ -60,6 +60,16 @@ TEST(ChildProcessTest, AProgramThatCannotBeStartedGivesItsErrno)
 TEST(ChildProcessTest, TheChildGetsTheUsersSignalsNotTheEditors)
 {
     ScratchDirectory dir;
+    // The user's own dispositions: a shell running the tests in the
+    // background, or a CI runner, may already ignore some of them.
+    auto userIgnores = [](int signal) {
+        struct sigaction action;
+        sigaction(signal, nullptr, &action);
+        return action.sa_handler == SIG_IGN;
+    };
+    const bool userIgnoresInterrupt = userIgnores(SIGINT);
+    const bool userIgnoresPipe = userIgnores(SIGPIPE);
+    const bool userIgnoresFileSize = userIgnores(SIGXFSZ);
     InstallSignals();
     const unsigned long long mask = ChildIgnoredSignals(dir);
     struct sigaction interrupt;
@@ -67,9 +77,9 @@ TEST(ChildProcessTest, TheChildGetsTheUsersSignalsNotTheEditors)
     struct sigaction pipe;
     sigaction(SIGPIPE, nullptr, &pipe);
     RestoreSignals();
-    EXPECT_FALSE(Ignored(mask, SIGPIPE));
-    EXPECT_FALSE(Ignored(mask, SIGXFSZ));
-    EXPECT_FALSE(Ignored(mask, SIGINT));
+    EXPECT_EQ(Ignored(mask, SIGPIPE), userIgnoresPipe);
+    EXPECT_EQ(Ignored(mask, SIGXFSZ), userIgnoresFileSize);
+    EXPECT_EQ(Ignored(mask, SIGINT), userIgnoresInterrupt);
     EXPECT_FALSE(Ignored(mask, SIGQUIT));
     // The editor has its own actions back once the child is done.
     EXPECT_NE(interrupt.sa_handler, SIG_IGN);
