@@ -10,36 +10,23 @@
 // target; peak_over_file is the memory ratio. The line nodes alone take
 // 72 bytes for each 60-byte line of this file (10-byte header and text,
 // rounded to 8): 1.2x before anything else.
-#include "core/command_reader.h"
-#include "core/events.h"
-#include "core/key_reader.h"
-#include "core/key_tables.h"
-#include "core/loop_state.h"
+#include "bench_support.h"
 #include "core/settings.h"
 #include "files/dos_files.h"
 #include "files/file_writer.h"
 #include "files/loader.h"
 #include "files/safe_replace.h"
-#include "macro/macro_state.h"
 #include "platform/headless_backend.h"
-#include "screen/messages.h"
-#include "screen/popups.h"
 #include "screen/refresh.h"
-#include "screen/screen_frame.h"
-#include "screen/video.h"
-#include "screen/windows.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/line_list.h"
 #include "text/text_storage.h"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -54,63 +41,25 @@ constexpr size_t BenchPoolBytes = size_t(1) << 30;
 const std::string Folder = "/tmp/tavlo-files-bench";
 const std::string BigFile = Folder + "/big.txt";
 
-// The file, made once: lines of 59 characters and an LF, each a little
-// different so nothing can be shared.
+// The file, made once.
 const std::string& BenchFile()
 {
     static bool made = false;
     if (!made) {
-        mkdir(Folder.c_str(), 0755);
-        FILE* out = std::fopen(BigFile.c_str(), "w");
-        for (int32_t i = 0; i < FileLines; ++i)
-            std::fprintf(out, "%07d the quick brown fox jumps over the lazy dog %07d\n", i,
-                         FileLines - i);
-        std::fclose(out);
+        WriteBenchFile(Folder, BigFile, FileLines, "");
         made = true;
     }
     return BigFile;
 }
 
 HeadlessBackend Backend(80, 25);
-
-// An editor as after start-up, with no file yet.
-void StartEditor()
-{
-    InitSettings();
-    InitTextStorage(BenchPoolBytes);
-    ActiveBackend = &Backend;
-    InitVideoLayer();
-    InitPopups();
-    InitMessages();
-    InitRefresh();
-    InitKeyTables();
-    InitKeyReader();
-    InitEvents();
-    InitLoopState();
-    InitMacroState();
-    InitCommandReader();
-    InitLoader();
-    MakeTempBaseName();
-    FrameScreen();
-    AdjustForStatusRow(true);
-    MakeBuffer(SystemKind, "++sys1++");
-    MakeBuffer(SystemKind, "++sys2++");
-    InitWindows();
-    CreateWindow(1, 1, TextArea.Width(), TextArea.Height());
-}
+constexpr int YardstickRuns = 9;
 
 void LoadBenchFile(const std::string& name)
 {
     LoadToken token{name.c_str(), false};
     OpenFileTokens(&token, 1, LoadSource::CommandLine);
     RefreshWindow();
-}
-
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 const std::string& CatCommand()
@@ -137,34 +86,6 @@ void Shell(benchmark::State& state, const std::string& command)
             state.SkipWithError(command.c_str());
 }
 
-// The median wall time of a yardstick command, timed once per run, so each
-// figure is set against the machine as busy as it is now.
-double YardstickSeconds(const std::string& command)
-{
-    static std::map<std::string, double> measured;
-    auto found = measured.find(command);
-    if (found != measured.end())
-        return found->second;
-    std::vector<double> times;
-    for (int i = 0; i < 9; ++i) {
-        const Clock::time_point start = Clock::now();
-        if (std::system(command.c_str()) != 0)
-            return 0;
-        times.push_back(SecondsSince(start));
-    }
-    std::sort(times.begin(), times.end());
-    return measured[command] = times[times.size() / 2];
-}
-
-// The ratio of the figure's time per iteration to its yardstick's.
-void ReportRatio(benchmark::State& state, const char* name, double seconds,
-                 const std::string& yardstick)
-{
-    const double reference = YardstickSeconds(yardstick);
-    if (state.iterations() > 0 && reference > 0)
-        state.counters[name] = seconds / double(state.iterations()) / reference;
-}
-
 void BM_CatFile(benchmark::State& state)
 {
     Shell(state, CatCommand());
@@ -184,7 +105,7 @@ void BM_OpenAndShowFirstScreen(benchmark::State& state)
     double seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        StartEditor();
+        StartBenchEditor(Backend, BenchPoolBytes);
         state.ResumeTiming();
         const Clock::time_point start = Clock::now();
         LoadBenchFile(file);
@@ -194,7 +115,7 @@ void BM_OpenAndShowFirstScreen(benchmark::State& state)
     if (CurrentBuffer.lineCount != FileLines)
         state.SkipWithError("the file was not read whole");
     state.counters["lines"] = double(CurrentBuffer.lineCount);
-    ReportRatio(state, "x_wc_l", seconds, WcCommand());
+    ReportRatio(state, "x_wc_l", seconds, WcCommand(), YardstickRuns);
 }
 
 // A copy of the file to save over, loaded once.
@@ -202,7 +123,7 @@ void LoadCopyToSave()
 {
     const std::string copy = Folder + "/saved.txt";
     std::system(("cp " + BenchFile() + " " + copy).c_str());
-    StartEditor();
+    StartBenchEditor(Backend, BenchPoolBytes);
     LoadBenchFile(copy);
 }
 
@@ -213,7 +134,7 @@ void BM_SaveUnchanged(benchmark::State& state)
     for (auto _ : state)
         if (SaveCurrentFile() != 1)
             state.SkipWithError("the save failed");
-    ReportRatio(state, "x_cp", SecondsSince(start), CopyCommand());
+    ReportRatio(state, "x_cp", SecondsSince(start), CopyCommand(), YardstickRuns);
 }
 
 void BM_SaveAfterChangingOneLine(benchmark::State& state)
@@ -226,7 +147,7 @@ void BM_SaveAfterChangingOneLine(benchmark::State& state)
         if (SaveCurrentFile() != 1)
             state.SkipWithError("the save failed");
     }
-    ReportRatio(state, "x_cp", SecondsSince(start), CopyCommand());
+    ReportRatio(state, "x_cp", SecondsSince(start), CopyCommand(), YardstickRuns);
 }
 
 // The program's own binary, beside this one.
@@ -356,7 +277,7 @@ void BM_ProgramOpensAndShows(benchmark::State& state)
     state.counters["peak_bytes_per_line"] = peak / FileLines;
     state.counters["file_bytes_per_line"] = double(info.st_size) / FileLines;
     state.counters["peak_over_file"] = peak / double(info.st_size);
-    ReportRatio(state, "x_wc_l", seconds, WcCommand());
+    ReportRatio(state, "x_wc_l", seconds, WcCommand(), YardstickRuns);
 }
 
 } // namespace

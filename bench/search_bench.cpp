@@ -9,25 +9,15 @@
 //
 // Target: replace and save within 5x sed; a scan of the whole file within
 // 2x `grep -c` on it (x_grep).
-#include "core/command_reader.h"
-#include "core/events.h"
-#include "core/key_reader.h"
-#include "core/key_tables.h"
-#include "core/loop_state.h"
+#include "bench_support.h"
 #include "core/settings.h"
-#include "edit/editing.h"
 #include "files/file_writer.h"
 #include "files/loader.h"
 #include "files/safe_replace.h"
-#include "macro/macro_state.h"
 #include "platform/headless_backend.h"
 #include "platform/key_script.h"
 #include "screen/messages.h"
-#include "screen/popups.h"
 #include "screen/refresh.h"
-#include "screen/screen_frame.h"
-#include "screen/video.h"
-#include "screen/windows.h"
 #include "search/replace_run.h"
 #include "search/search_commands.h"
 #include "search/search_state.h"
@@ -35,14 +25,10 @@
 #include "text/current_line.h"
 #include "text/text_storage.h"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -59,48 +45,20 @@ const std::string& BenchFile()
 {
     static bool made = false;
     if (!made) {
-        mkdir(Folder.c_str(), 0755);
-        FILE* out = std::fopen(BigFile.c_str(), "w");
-        for (int32_t i = 0; i < FileLines - 1; ++i)
-            std::fprintf(out, "%07d the quick brown fox jumps over the lazy dog %07d\n", i,
-                         FileLines - i);
-        std::fprintf(out, "needle\n");
-        std::fclose(out);
+        WriteBenchFile(Folder, BigFile, FileLines, "needle");
         made = true;
     }
     return BigFile;
 }
 
 HeadlessBackend Backend(80, 25);
+constexpr int YardstickRuns = 5;
 
 // An editor as after start-up, with a fresh copy of the file loaded.
 void StartEditorOnCopy()
 {
     std::system(("cp " + BenchFile() + " " + EditedFile).c_str());
-    InitSettings();
-    InitTextStorage(BenchPoolBytes);
-    ActiveBackend = &Backend;
-    InitVideoLayer();
-    InitPopups();
-    InitMessages();
-    InitRefresh();
-    InitKeyTables();
-    InitKeyReader();
-    InitEvents();
-    InitLoopState();
-    InitMacroState();
-    InitCommandReader();
-    InitLoader();
-    InitEditing();
-    InitSearch();
-    InitReplace();
-    MakeTempBaseName();
-    FrameScreen();
-    AdjustForStatusRow(true);
-    MakeBuffer(SystemKind, "++sys1++");
-    MakeBuffer(SystemKind, "++sys2++");
-    InitWindows();
-    CreateWindow(1, 1, TextArea.Width(), TextArea.Height());
+    StartBenchEditor(Backend, BenchPoolBytes);
     LoadToken token{EditedFile.c_str(), false};
     OpenFileTokens(&token, 1, LoadSource::CommandLine);
     RefreshWindow();
@@ -112,39 +70,6 @@ void QueueKeys(const std::string& script)
     std::string error;
     ParseKeyScript(script, keys, error);
     Backend.keys.assign(keys.begin(), keys.end());
-}
-
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// The median wall time of a shell command, timed once per run.
-double YardstickSeconds(const std::string& command)
-{
-    static std::map<std::string, double> measured;
-    auto found = measured.find(command);
-    if (found != measured.end())
-        return found->second;
-    std::vector<double> times;
-    for (int i = 0; i < 5; ++i) {
-        const Clock::time_point start = Clock::now();
-        if (std::system(command.c_str()) != 0)
-            return 0;
-        times.push_back(SecondsSince(start));
-    }
-    std::sort(times.begin(), times.end());
-    return measured[command] = times[times.size() / 2];
-}
-
-void ReportRatio(benchmark::State& state, const char* name, double seconds,
-                 const std::string& yardstick)
-{
-    const double reference = YardstickSeconds(yardstick);
-    if (state.iterations() > 0 && reference > 0)
-        state.counters[name] = seconds / double(state.iterations()) / reference;
 }
 
 const std::string& SedCommand()
@@ -182,7 +107,7 @@ void ReplaceEveryLineAndSave(benchmark::State& state, const std::string& replace
     const double iterations = double(std::max<int64_t>(state.iterations(), 1));
     state.counters["replace_ms"] = replaceSeconds / iterations * 1e3;
     state.counters["save_ms"] = saveSeconds / iterations * 1e3;
-    ReportRatio(state, "x_sed", replaceSeconds + saveSeconds, SedCommand());
+    ReportRatio(state, "x_sed", replaceSeconds + saveSeconds, SedCommand(), YardstickRuns);
 }
 
 void BM_ReplaceSameLengthAndSave(benchmark::State& state)
@@ -211,7 +136,7 @@ void SearchWholeFile(benchmark::State& state, const std::string& word, bool foun
         if ((result != 0) != found)
             state.SkipWithError("the search went wrong");
     }
-    ReportRatio(state, "x_grep", seconds, GrepCommand());
+    ReportRatio(state, "x_grep", seconds, GrepCommand(), YardstickRuns);
 }
 
 void BM_SearchToTheLastLine(benchmark::State& state)
