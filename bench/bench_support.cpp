@@ -1,13 +1,14 @@
 #include "bench_support.h"
 
-#include "core/editor_run.h"
-#include "core/settings.h"
-#include "files/safe_replace.h"
+#include "app/editor_run.h"
+#include "app/system_memory.h"
+#include "base/settings.h"
+#include "display/screen_frame.h"
+#include "display/video.h"
+#include "display/windows.h"
 #include "platform/backend.h"
 #include "platform/headless_backend.h"
-#include "screen/screen_frame.h"
-#include "screen/video.h"
-#include "screen/windows.h"
+#include "platform/safe_replace.h"
 #include "text/buffer_ring.h"
 #include "text/text_storage.h"
 
@@ -17,6 +18,9 @@
 #include <map>
 #include <sys/stat.h>
 #include <vector>
+
+// The pool benchmarks make pools of their own before any editor starts.
+const bool SystemMemoryHanded = (HandSystemMemoryToPool(), true);
 
 double SecondsSince(Clock::time_point start)
 {

@@ -3,16 +3,16 @@
 // and Return with AutoIndent. Nothing may grow with the file: per_key must
 // stay the same at both sizes. Also the reformat of one 10,000-line
 // paragraph.
-#include "core/events.h"
-#include "core/redraw_flags.h"
-#include "core/settings.h"
+#include "base/events.h"
+#include "base/redraw_flags.h"
+#include "base/settings.h"
+#include "display/refresh.h"
+#include "display/screen_frame.h"
+#include "display/video.h"
+#include "display/windows.h"
 #include "edit/edit_commands.h"
 #include "edit/editing.h"
 #include "platform/cell_grid.h"
-#include "screen/refresh.h"
-#include "screen/screen_frame.h"
-#include "screen/video.h"
-#include "screen/windows.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/line_list.h"

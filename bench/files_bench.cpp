@@ -10,14 +10,14 @@
 // target; peak_over_file is the memory ratio. The line nodes alone take
 // 72 bytes for each 60-byte line of this file (10-byte header and text,
 // rounded to 8): 1.2x before anything else.
+#include "base/settings.h"
 #include "bench_support.h"
-#include "core/settings.h"
-#include "files/dos_files.h"
+#include "display/refresh.h"
 #include "files/file_writer.h"
 #include "files/loader.h"
-#include "files/safe_replace.h"
+#include "platform/dos_files.h"
 #include "platform/headless_backend.h"
-#include "screen/refresh.h"
+#include "platform/safe_replace.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/line_list.h"

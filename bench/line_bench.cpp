@@ -4,7 +4,7 @@
 // every line in random order, moving the cursor line, and jumps to the ends.
 // per_op is the time of one line operation; each runs at 1,000 and at
 // 1,000,000 lines to show that nothing grows with the number of lines.
-#include "core/settings.h"
+#include "base/settings.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/line_list.h"

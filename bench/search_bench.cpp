@@ -9,21 +9,21 @@
 //
 // Target: replace and save within 5x sed; a scan of the whole file within
 // 2x `grep -c` on it (x_grep).
+#include "base/settings.h"
 #include "bench_support.h"
-#include "core/settings.h"
+#include "display/refresh.h"
 #include "files/file_writer.h"
 #include "files/loader.h"
-#include "files/safe_replace.h"
 #include "platform/headless_backend.h"
 #include "platform/key_script.h"
-#include "screen/messages.h"
-#include "screen/refresh.h"
+#include "platform/safe_replace.h"
 #include "search/replace_run.h"
 #include "search/search_commands.h"
 #include "search/search_state.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/text_storage.h"
+#include "ui/messages.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

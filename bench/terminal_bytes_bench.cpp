@@ -4,16 +4,17 @@
 // to the next row (which recolours the old and the new cursor line), typing
 // one character, PageDown, and a full redraw of 80 x 25 and of 200 x 60.
 // `bytes` is per keystroke.
-#include "core/command_table.h"
-#include "core/events.h"
-#include "core/redraw_flags.h"
-#include "core/settings.h"
+#include "app/command_table.h"
+#include "base/command_runner.h"
+#include "base/events.h"
+#include "base/redraw_flags.h"
+#include "base/settings.h"
+#include "display/refresh.h"
+#include "display/screen_frame.h"
+#include "display/video.h"
+#include "display/windows.h"
 #include "platform/cell_grid.h"
 #include "platform/terminal_output.h"
-#include "screen/refresh.h"
-#include "screen/screen_frame.h"
-#include "screen/video.h"
-#include "screen/windows.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/line_list.h"
@@ -21,7 +22,6 @@
 #include "text/window_ring.h"
 
 #include <benchmark/benchmark.h>
-
 #include <string>
 
 namespace {
@@ -177,4 +177,4 @@ void FullRedraw(benchmark::State& state)
 }
 BENCHMARK(FullRedraw)->Args({80, 25})->Args({200, 60});
 
-}  // namespace
+} // namespace

@@ -4,10 +4,10 @@
 #include "edit/block_commands.h"
 
 #include "edit/block_transfer.h"
-#include "screen/prompt_line.h"
 #include "text/block_marks.h"
 #include "text/buffer_ring.h"
 #include "text/file_buffer.h"
+#include "ui/prompt_line.h"
 
 #include <climits>
 #include <cstdio>

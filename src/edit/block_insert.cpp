@@ -4,8 +4,8 @@
 // character block the cursor line is split at the cursor first and both
 // joins are made afterwards, so the text reads head, block, tail. A column
 // block goes into the cursor line and the lines below, at the cursor column.
-#include "core/redraw_flags.h"
-#include "core/settings.h"
+#include "base/redraw_flags.h"
+#include "base/settings.h"
 #include "edit/block_shape.h"
 #include "edit/block_transfer.h"
 #include "edit/cursor.h"

@@ -1,6 +1,6 @@
 #include "edit/block_marking.h"
 
-#include "core/redraw_flags.h"
+#include "base/redraw_flags.h"
 #include "edit/block_commands.h"
 #include "edit/cursor.h"
 #include "edit/cursor_in_block.h"

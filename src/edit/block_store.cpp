@@ -4,8 +4,8 @@
 // and last lines at its ends; its lines are then appended to the target one
 // by one, deleted with StoreDelete, and the splits are joined again, which
 // either restores the text or closes the gap the block left.
-#include "core/redraw_flags.h"
-#include "core/settings.h"
+#include "base/redraw_flags.h"
+#include "base/settings.h"
 #include "edit/block_commands.h"
 #include "edit/block_shape.h"
 #include "edit/block_transfer.h"

@@ -1,18 +1,17 @@
 #include "edit/box_drawing.h"
 
-#include "core/redraw_flags.h"
-#include "core/settings.h"
+#include "base/redraw_flags.h"
+#include "base/settings.h"
+#include "display/popups.h"
 #include "edit/box_commands.h"
 #include "edit/cursor.h"
 #include "edit/edit_commands.h"
-#include "screen/popups.h"
-#include "screen/questions.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/line_node.h"
 #include "text/tab_conversion.h"
+#include "ui/questions.h"
 
-bool BoxDrawOn;
 int BoxStyle;
 
 void InitBoxDrawing()

@@ -2,6 +2,8 @@
 // page 437 (0xB3..0xDA) that join the lines already standing around the cell.
 #pragma once
 
+#include "base/box_mode.h"
+
 #include <cstdint>
 
 enum BoxStyleValue : int {
@@ -20,8 +22,7 @@ enum BoxDirection : int {
     BoxRight = 4,
 };
 
-extern bool BoxDrawOn; // the arrow keys draw
-extern int BoxStyle;   // BoxStyleValue
+extern int BoxStyle; // BoxStyleValue
 
 // Box drawing off, the single style.
 void InitBoxDrawing();

@@ -1,7 +1,7 @@
 // Typing and deleting characters and words in the cursor line.
 
-#include "core/events.h"
-#include "core/settings.h"
+#include "base/events.h"
+#include "base/settings.h"
 #include "edit/cursor.h"
 #include "edit/edit_commands.h"
 #include "edit/tabs.h"

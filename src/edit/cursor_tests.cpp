@@ -1,6 +1,6 @@
 // The cursor tests that macros branch on (with JumpIfDone / JumpIfFailed).
 
-#include "core/settings.h"
+#include "base/settings.h"
 #include "edit/cursor_in_block.h"
 #include "edit/edit_commands.h"
 #include "text/buffer_ring.h"

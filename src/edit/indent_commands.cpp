@@ -1,8 +1,8 @@
 // Indentation of whole lines: aligning with the line above, centring, and
 // shifting the cursor line or the block's lines by one column.
 
-#include "core/redraw_flags.h"
-#include "core/settings.h"
+#include "base/redraw_flags.h"
+#include "base/settings.h"
 #include "edit/cursor.h"
 #include "edit/cursor_in_block.h"
 #include "edit/edit_commands.h"

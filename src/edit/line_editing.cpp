@@ -1,8 +1,8 @@
 // Whole-line editing: new lines, deletion, duplication, splitting and
 // joining, and giving up the changes of the cursor line.
 
-#include "core/redraw_flags.h"
-#include "core/settings.h"
+#include "base/redraw_flags.h"
+#include "base/settings.h"
 #include "edit/cursor.h"
 #include "edit/edit_commands.h"
 #include "edit/tabs.h"

@@ -1,9 +1,9 @@
 // The movement commands: every one changes the line, column, row or scroll
 // of the cursor through the primitives, nothing else.
 
-#include "core/events.h"
-#include "core/redraw_flags.h"
-#include "core/settings.h"
+#include "base/events.h"
+#include "base/redraw_flags.h"
+#include "base/settings.h"
 #include "edit/box_drawing.h"
 #include "edit/cursor.h"
 #include "edit/edit_commands.h"

@@ -1,8 +1,8 @@
 // ReformatParagraph: the lines from the cursor to the next blank line are
 // joined and broken again so that they fill the lines up to RightMargin.
 
-#include "core/redraw_flags.h"
-#include "core/settings.h"
+#include "base/redraw_flags.h"
+#include "base/settings.h"
 #include "edit/cursor.h"
 #include "edit/edit_commands.h"
 #include "edit/wrap.h"

@@ -1,8 +1,8 @@
 // Typing the date, the time and the file name at the cursor.
 
-#include "core/command_reader.h"
 #include "edit/edit_commands.h"
 #include "edit/stamps.h"
+#include "input/command_reader.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 

@@ -1,7 +1,7 @@
 // The clock InsertDate and InsertTime read; a test sets its own.
 #pragma once
 
-#include "files/dos_files.h"
+#include "platform/dos_files.h"
 
 extern void (*ReadClock)(DateTimeRecord& record);
 

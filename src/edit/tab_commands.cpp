@@ -1,7 +1,7 @@
 // Tab and BackTab, with smart tabs and block shifting, and the two
 // tab-width prompts.
 
-#include "core/settings.h"
+#include "base/settings.h"
 #include "edit/cursor.h"
 #include "edit/cursor_in_block.h"
 #include "edit/edit_commands.h"

@@ -1,6 +1,6 @@
 #include "edit/undelete.h"
 
-#include "core/redraw_flags.h"
+#include "base/redraw_flags.h"
 #include "edit/cursor.h"
 #include "edit/edit_commands.h"
 #include "text/buffer_ring.h"

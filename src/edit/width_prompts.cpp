@@ -1,12 +1,12 @@
 // The prompts for the tab widths and the right margin.
 
-#include "core/redraw_flags.h"
-#include "core/settings.h"
+#include "base/redraw_flags.h"
+#include "base/settings.h"
+#include "base/text_utils.h"
 #include "edit/edit_commands.h"
-#include "files/text_utils.h"
-#include "screen/prompt_line.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
+#include "ui/prompt_line.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "edit/wrap.h"
 
-#include "core/settings.h"
+#include "base/settings.h"
 #include "edit/cursor.h"
 #include "edit/edit_commands.h"
 #include "text/buffer_ring.h"

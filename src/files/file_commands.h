@@ -2,7 +2,7 @@
 // and writing them at the cursor, renaming, and the two goto prompts.
 #pragma once
 
-#include "core/command_id.h"
+#include "base/command_id.h"
 
 #include <climits>
 #include <cstdint>

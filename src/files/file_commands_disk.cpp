@@ -1,21 +1,21 @@
 // The file behind the buffer: renaming it, reading another file in at the
 // cursor, writing the text out to another file, erasing the disk copy.
-#include "core/redraw_flags.h"
+#include "base/redraw_flags.h"
+#include "display/popups.h"
 #include "edit/edit_commands.h"
-#include "files/dos_files.h"
 #include "files/file_commands.h"
 #include "files/file_writer.h"
 #include "files/loader.h"
 #include "files/pick_file.h"
 #include "files/text_reader.h"
-#include "screen/messages.h"
-#include "screen/popups.h"
-#include "screen/prompt_line.h"
-#include "screen/questions.h"
+#include "platform/dos_files.h"
 #include "text/block_marks.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/tab_widths.h"
+#include "ui/messages.h"
+#include "ui/prompt_line.h"
+#include "ui/questions.h"
 
 #include <cstring>
 

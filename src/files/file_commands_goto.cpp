@@ -1,12 +1,12 @@
 // The two prompts that move the cursor to a typed line or column. Each keeps
 // its last answer as the next one's initial text.
-#include "core/redraw_flags.h"
+#include "base/redraw_flags.h"
+#include "base/text_utils.h"
 #include "edit/cursor.h"
 #include "files/file_commands.h"
-#include "files/text_utils.h"
-#include "screen/prompt_line.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
+#include "ui/prompt_line.h"
 
 namespace {
 

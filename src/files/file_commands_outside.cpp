@@ -1,13 +1,13 @@
 // Commands that hand the whole screen to something else, and the wrapper
 // that gives the editor its screen back afterwards.
-#include "core/command_table.h"
-#include "core/settings.h"
+#include "base/command_runner.h"
+#include "base/settings.h"
+#include "display/screen_frame.h"
+#include "display/user_screen.h"
+#include "display/video.h"
+#include "display/windows.h"
 #include "files/file_commands.h"
-#include "screen/help.h"
-#include "screen/screen_frame.h"
-#include "screen/user_screen.h"
-#include "screen/video.h"
-#include "screen/windows.h"
+#include "ui/help.h"
 
 int16_t RunOutsideEditor(int16_t (*action)())
 {

@@ -1,13 +1,13 @@
 // Quitting files: one at a time with a question when it is changed, and all
 // of them at once for the commands that end the editor.
-#include "core/loop_state.h"
+#include "base/loop_state.h"
+#include "display/windows.h"
 #include "files/file_commands.h"
 #include "files/file_writer.h"
 #include "files/loader.h"
-#include "screen/questions.h"
-#include "screen/windows.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
+#include "ui/questions.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Choosing the file to edit: opening files by name, stepping through the
 // ring, and picking one of the loaded files from a list.
-#include "core/loop_state.h"
+#include "base/loop_state.h"
+#include "display/video.h"
 #include "files/file_commands.h"
 #include "files/loader.h"
 #include "files/text_reader.h"
-#include "screen/prompt_line.h"
-#include "screen/questions.h"
-#include "screen/video.h"
 #include "text/buffer_ring.h"
 #include "text/line_pool.h"
+#include "ui/prompt_line.h"
+#include "ui/questions.h"
 
 #include <algorithm>
 #include <cstring>

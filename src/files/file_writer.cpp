@@ -1,18 +1,18 @@
 #include "files/file_writer.h"
 
-#include "core/settings.h"
+#include "base/settings.h"
 #include "edit/block_shape.h"
-#include "files/dos_files.h"
 #include "files/output_buffer.h"
-#include "files/path_utils.h"
-#include "files/safe_replace.h"
-#include "screen/messages.h"
+#include "platform/dos_files.h"
+#include "platform/path_utils.h"
+#include "platform/safe_replace.h"
 #include "text/block_marks.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/line_list.h"
 #include "text/line_pool.h"
 #include "text/tab_conversion.h"
+#include "ui/messages.h"
 
 #include <algorithm>
 #include <cerrno>

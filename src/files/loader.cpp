@@ -1,23 +1,21 @@
 #include "files/loader.h"
 
-#include "core/command_table.h"
-#include "core/redraw_flags.h"
-#include "core/settings.h"
-#include "files/dos_files.h"
-#include "files/dos_find.h"
+#include "base/command_runner.h"
+#include "base/redraw_flags.h"
+#include "base/settings.h"
+#include "base/text_utils.h"
 #include "files/file_commands.h"
 #include "files/line_splitter.h"
-#include "files/path_utils.h"
 #include "files/pick_file.h"
-#include "files/rescue.h"
 #include "files/text_reader.h"
-#include "files/text_utils.h"
-#include "macro/macro_files.h"
 #include "platform/backend.h"
-#include "screen/messages.h"
+#include "platform/dos_files.h"
+#include "platform/dos_find.h"
+#include "platform/path_utils.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/line_list.h"
+#include "ui/messages.h"
 
 #include <cctype>
 #include <cstring>
@@ -27,6 +25,8 @@ bool AllFilesRunning;
 uint8_t ScrapMacroImage[ScrapMacroImageSize];
 size_t ScrapMacroImageLength;
 
+bool (*MacroFileLoader)(const char* name) = nullptr;
+
 void InitLoader()
 {
     LastFileNames[0] = '\0';
@@ -34,7 +34,6 @@ void InitLoader()
     ScrapMacroImageLength = 0;
     InitTextReader();
     ReadUnloadedFile = [] { PrepareCurrentFile(); };
-    SaveBeforeForcedExit = RescueModifiedBuffers;
 }
 
 namespace {
@@ -71,7 +70,8 @@ void TakeOption(const char* text, ListState& list)
         list.gotoLine = ParseNumber(value);
         break;
     case 'L':
-        LoadMacroFile(value);
+        if (MacroFileLoader != nullptr)
+            MacroFileLoader(value);
         break;
     default:
         break;

@@ -2,11 +2,10 @@
 // its buffer becomes current.
 #pragma once
 
-#include "platform/command_line.h"
-
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The history of every file-name prompt. At start-up it collects the names
@@ -21,6 +20,19 @@ extern bool AllFilesRunning;
 constexpr size_t ScrapMacroImageSize = 504;
 extern uint8_t ScrapMacroImage[ScrapMacroImageSize];
 extern size_t ScrapMacroImageLength; // 0: no -E file was read
+
+// One word for the loader from the command line: an -N, -E or -L option
+// with its value (the option letter and value as typed, "-N40"), or a file
+// name, wildcard or directory. A word after "--" is always a name, even when
+// it starts with "-".
+struct StartToken {
+    std::string text;
+    bool option = false;
+};
+
+// Loads the macro file an -L option names. The macro commands sit above the
+// file commands, so start-up sets it; null: -L does nothing.
+extern bool (*MacroFileLoader)(const char* name);
 
 void InitLoader();
 

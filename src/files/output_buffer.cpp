@@ -1,6 +1,6 @@
 #include "files/output_buffer.h"
 
-#include "files/dos_files.h"
+#include "platform/dos_files.h"
 
 #include <cstring>
 

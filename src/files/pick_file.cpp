@@ -1,11 +1,11 @@
 #include "files/pick_file.h"
 
-#include "files/dos_files.h"
-#include "files/dos_find.h"
-#include "files/path_utils.h"
-#include "screen/messages.h"
-#include "screen/video.h"
+#include "display/video.h"
+#include "platform/dos_files.h"
+#include "platform/dos_find.h"
+#include "platform/path_utils.h"
 #include "text/line_pool.h"
+#include "ui/messages.h"
 
 #include <algorithm>
 #include <cstring>

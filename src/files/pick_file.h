@@ -2,7 +2,7 @@
 // the user moving into subdirectories and up on the way to a file.
 #pragma once
 
-#include "screen/pick_list.h"
+#include "ui/pick_list.h"
 
 #include <climits>
 

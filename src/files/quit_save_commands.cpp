@@ -1,12 +1,12 @@
 // Quitting a file without a question, and saving it.
-#include "core/command_table.h"
-#include "core/loop_state.h"
-#include "core/settings.h"
+#include "base/command_runner.h"
+#include "base/loop_state.h"
+#include "base/settings.h"
 #include "files/file_commands.h"
 #include "files/file_writer.h"
 #include "files/loader.h"
-#include "screen/messages.h"
 #include "text/buffer_ring.h"
+#include "ui/messages.h"
 
 int16_t QuitNow()
 {

@@ -1,8 +1,8 @@
 #include "files/rescue.h"
 
-#include "files/dos_files.h"
 #include "files/output_buffer.h"
-#include "files/safe_replace.h"
+#include "platform/dos_files.h"
+#include "platform/safe_replace.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/line_node.h"

@@ -1,14 +1,14 @@
 #include "files/text_reader.h"
 
-#include "files/dos_files.h"
+#include "base/text_utils.h"
 #include "files/line_splitter.h"
-#include "files/text_utils.h"
-#include "screen/messages.h"
+#include "platform/dos_files.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/follow_edits.h"
 #include "text/line_list.h"
 #include "text/line_pool.h"
+#include "ui/messages.h"
 
 int8_t LastReadLineEnds;
 

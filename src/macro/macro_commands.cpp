@@ -1,16 +1,16 @@
 #include "macro/macro_commands.h"
 
-#include "core/command_reader.h"
-#include "core/events.h"
-#include "core/key_tables.h"
-#include "core/loop_state.h"
-#include "core/redraw_flags.h"
-#include "macro/macro_playback.h"
-#include "macro/macro_record.h"
-#include "macro/macro_state.h"
-#include "macro/macro_table.h"
-#include "screen/messages.h"
-#include "screen/questions.h"
+#include "base/events.h"
+#include "base/loop_state.h"
+#include "base/macro_state.h"
+#include "base/redraw_flags.h"
+#include "input/command_reader.h"
+#include "input/key_tables.h"
+#include "input/macro_playback.h"
+#include "input/macro_record.h"
+#include "input/macro_table.h"
+#include "ui/messages.h"
+#include "ui/questions.h"
 
 namespace {
 

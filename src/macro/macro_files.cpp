@@ -1,16 +1,16 @@
 #include "macro/macro_files.h"
 
-#include "core/command_id.h"
-#include "core/key_tables.h"
-#include "files/dos_files.h"
+#include "base/command_id.h"
 #include "files/file_commands.h"
 #include "files/loader.h"
 #include "files/pick_file.h"
-#include "macro/macro_record.h"
-#include "macro/macro_table.h"
-#include "screen/messages.h"
-#include "screen/prompt_line.h"
-#include "screen/questions.h"
+#include "input/key_tables.h"
+#include "input/macro_record.h"
+#include "input/macro_table.h"
+#include "platform/dos_files.h"
+#include "ui/messages.h"
+#include "ui/prompt_line.h"
+#include "ui/questions.h"
 
 #include <climits>
 #include <cstring>

@@ -6,7 +6,7 @@
 // from what is already shown.
 #pragma once
 
-#include "core/key_event.h"
+#include "base/key_event.h"
 
 #include <cstdint>
 
@@ -48,6 +48,10 @@ class Backend {
 };
 
 extern Backend* ActiveBackend;
+
+// 0, or 10h when the enhanced keyboard services are in use (set at start-up):
+// the grey keys then come with their own codes.
+extern uint8_t EnhancedKeyboardInUse;
 
 // Set by a backend when the display changed its size (the grid already has
 // the new size); the editor takes it up as a changed geometry and clears it.

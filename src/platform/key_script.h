@@ -8,7 +8,7 @@
 // code) pair the PC keyboard BIOS reports for it.
 #pragma once
 
-#include "core/key_event.h"
+#include "base/key_event.h"
 
 #include <string>
 #include <string_view>

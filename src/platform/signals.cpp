@@ -1,6 +1,6 @@
 #include "platform/signals.h"
 
-#include "core/loop_state.h"
+#include "base/loop_state.h"
 
 #include <signal.h>
 

@@ -1,7 +1,6 @@
 #include "platform/terminal_backend.h"
 
-#include "core/key_reader.h"
-#include "core/settings.h"
+#include "base/settings.h"
 #include "platform/cell_grid.h"
 #include "platform/terminal_signals.h"
 

@@ -10,7 +10,7 @@
 // typed as text. Between bracketed-paste markers every byte is text.
 #pragma once
 
-#include "core/key_event.h"
+#include "base/key_event.h"
 
 #include <cstddef>
 #include <cstdint>

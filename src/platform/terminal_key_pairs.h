@@ -7,7 +7,7 @@
 // are those of the enhanced (101-key) service: grey cursor keys carry E0h.
 #pragma once
 
-#include "core/key_event.h"
+#include "base/key_event.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 #include "print/print_commands.h"
 
-#include "core/settings.h"
-#include "files/text_utils.h"
+#include "base/settings.h"
+#include "base/text_utils.h"
 #include "print/printer.h"
-#include "screen/prompt_line.h"
+#include "ui/prompt_line.h"
 
 #include <cstdio>
 

@@ -1,18 +1,18 @@
 // A print run: the lines in pages of PrinterPageLength, each with its top
 // margin, every line with its left margin, a form feed after each page.
 
-#include "core/command_reader.h"
-#include "core/key_reader.h"
-#include "core/redraw_flags.h"
-#include "core/settings.h"
+#include "base/redraw_flags.h"
+#include "base/settings.h"
 #include "edit/block_shape.h"
 #include "files/file_writer.h"
+#include "input/command_reader.h"
+#include "input/key_reader.h"
 #include "print/print_commands.h"
 #include "print/printer.h"
-#include "screen/messages.h"
 #include "text/block_marks.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
+#include "ui/messages.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "print/printer.h"
 
-#include "core/settings.h"
-#include "files/dos_files.h"
+#include "base/settings.h"
+#include "platform/dos_files.h"
 #include "platform/printer_pipe.h"
-#include "screen/messages.h"
+#include "ui/messages.h"
 
 int PrinterHandle;
 bool PrinterFailed;

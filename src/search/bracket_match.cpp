@@ -1,10 +1,10 @@
 // MatchBracket: from a bracket to its partner, counting only brackets of the
 // same kind; quotes and comments mean nothing here.
 #include "edit/cursor.h"
-#include "screen/messages.h"
 #include "search/search_commands.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
+#include "ui/messages.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // Upper, Lower and Flip: the case of ASCII letters in the block around the
 // cursor, or of the one character under it.
-#include "core/redraw_flags.h"
+#include "base/redraw_flags.h"
 #include "edit/block_shape.h"
 #include "edit/cursor_in_block.h"
 #include "search/search_commands.h"

@@ -1,15 +1,15 @@
 // FillBlock: every column of the block set to one character.
 #include "search/fill_block.h"
 
-#include "core/redraw_flags.h"
+#include "base/redraw_flags.h"
 #include "edit/cursor.h"
-#include "screen/prompt_line.h"
 #include "search/search_commands.h"
 #include "text/block_marks.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/cursor_column.h"
 #include "text/line_node.h"
+#include "ui/prompt_line.h"
 
 #include <algorithm>
 #include <cstring>

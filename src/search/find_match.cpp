@@ -1,15 +1,14 @@
 #include "search/find_match.h"
 
-#include "core/loop_state.h"
-#include "core/redraw_flags.h"
-#include "core/settings.h"
+#include "base/loop_state.h"
+#include "base/redraw_flags.h"
+#include "base/settings.h"
+#include "display/refresh.h"
+#include "display/video.h"
+#include "display/windows.h"
 #include "edit/cursor.h"
 #include "edit/cursor_in_block.h"
 #include "edit/word_chars.h"
-#include "screen/messages.h"
-#include "screen/refresh.h"
-#include "screen/video.h"
-#include "screen/windows.h"
 #include "search/match_text.h"
 #include "search/search_state.h"
 #include "search/text_index.h"
@@ -19,6 +18,7 @@
 #include "text/cursor_column.h"
 #include "text/line_list.h"
 #include "text/line_node.h"
+#include "ui/messages.h"
 
 #include <algorithm>
 

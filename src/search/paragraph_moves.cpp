@@ -1,6 +1,6 @@
 // NextParagraph, PrevParagraph and EndParagraph: a paragraph is a run of
 // lines that are not blank (empty, or only blanks and tabs).
-#include "core/redraw_flags.h"
+#include "base/redraw_flags.h"
 #include "edit/cursor.h"
 #include "edit/edit_commands.h"
 #include "search/search_commands.h"

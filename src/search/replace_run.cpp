@@ -1,16 +1,16 @@
 #include "search/replace_run.h"
 
-#include "core/command_reader.h"
-#include "core/events.h"
-#include "core/redraw_flags.h"
+#include "base/events.h"
+#include "base/redraw_flags.h"
+#include "display/refresh.h"
 #include "edit/cursor.h"
 #include "edit/edit_commands.h"
-#include "screen/messages.h"
-#include "screen/refresh.h"
+#include "input/command_reader.h"
 #include "search/find_match.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/line_node.h"
+#include "ui/messages.h"
 
 #include <algorithm>
 #include <cctype>

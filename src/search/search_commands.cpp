@@ -1,6 +1,6 @@
 #include "search/search_commands.h"
 
-#include "core/settings.h"
+#include "base/settings.h"
 #include "search/find_match.h"
 #include "search/replace_run.h"
 #include "search/search_prompts.h"

@@ -1,8 +1,8 @@
 #include "search/search_prompts.h"
 
-#include "screen/prompt_line.h"
 #include "search/replace_run.h"
 #include "search/search_state.h"
+#include "ui/prompt_line.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,9 +3,8 @@
 // The lines are relinked, never copied, with a merge sort on the node chain:
 // stable, allocation-free and n log n, so a block of a hundred thousand lines
 // sorts at once.
-#include "core/redraw_flags.h"
-#include "core/settings.h"
-#include "screen/messages.h"
+#include "base/redraw_flags.h"
+#include "base/settings.h"
 #include "search/search_commands.h"
 #include "text/block_marks.h"
 #include "text/buffer_ring.h"
@@ -13,6 +12,7 @@
 #include "text/line_list.h"
 #include "text/line_node.h"
 #include "text/window_ring.h"
+#include "ui/messages.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "search/text_index.h"
 
-#include "core/settings.h"
+#include "base/settings.h"
 #include "text/buffer_ring.h"
 
 namespace {

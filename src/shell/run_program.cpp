@@ -1,8 +1,8 @@
 #include "shell/run_program.h"
 
 #include "platform/child_process.h"
-#include "screen/messages.h"
 #include "text/line_pool.h"
+#include "ui/messages.h"
 
 #include <cerrno>
 #include <cstdlib>

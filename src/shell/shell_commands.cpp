@@ -1,12 +1,12 @@
 #include "shell/shell_commands.h"
 
-#include "files/dos_files.h"
+#include "display/video.h"
 #include "files/file_commands.h"
 #include "platform/backend.h"
-#include "screen/messages.h"
-#include "screen/prompt_line.h"
-#include "screen/video.h"
+#include "platform/dos_files.h"
 #include "shell/run_program.h"
+#include "ui/messages.h"
+#include "ui/prompt_line.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "text/block_marks.h"
 
-#include "core/redraw_flags.h"
+#include "base/redraw_flags.h"
 #include "text/buffer_ring.h"
 
 uint32_t BlockBufferId;

@@ -1,5 +1,5 @@
 // Making and deleting FileBuffers.
-#include "core/settings.h"
+#include "base/settings.h"
 #include "text/block_marks.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"

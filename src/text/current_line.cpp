@@ -1,7 +1,7 @@
 #include "text/current_line.h"
 
-#include "core/redraw_flags.h"
-#include "core/settings.h"
+#include "base/redraw_flags.h"
+#include "base/settings.h"
 #include "text/buffer_ring.h"
 #include "text/follow_edits.h"
 #include "text/line_list.h"

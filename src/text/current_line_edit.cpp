@@ -1,6 +1,6 @@
 // The CurrentLine primitives every editing command is built on. They work at
 // the cursor column of the current buffer; the caller has run EnsureLine.
-#include "core/redraw_flags.h"
+#include "base/redraw_flags.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/cursor_column.h"

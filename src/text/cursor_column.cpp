@@ -1,6 +1,6 @@
 #include "text/cursor_column.h"
 
-#include "core/redraw_flags.h"
+#include "base/redraw_flags.h"
 #include "text/buffer_ring.h"
 #include "text/line_node.h"
 #include "text/window_ring.h"

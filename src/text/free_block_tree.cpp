@@ -1,7 +1,7 @@
 #include "text/free_block_tree.h"
 
-#include "platform/memory_map.h"
 #include "text/line_pool.h"
+#include "text/pool_memory.h"
 
 #include <algorithm>
 #include <bit>
@@ -179,7 +179,7 @@ bool FreeTreeCreate(size_t units)
         if (n == 1)
             break;
     }
-    Free.mapping = MapMemory(bytes);
+    Free.mapping = PoolMapMemory(bytes);
     if (!Free.mapping)
         return false;
     Free.mappedBytes = bytes;
@@ -201,7 +201,7 @@ bool FreeTreeCreate(size_t units)
 
 void FreeTreeDestroy()
 {
-    UnmapMemory(Free.mapping, Free.mappedBytes);
+    PoolUnmapMemory(Free.mapping, Free.mappedBytes);
     Free = Tree{};
 }
 

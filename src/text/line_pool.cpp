@@ -1,8 +1,8 @@
 #include "text/line_pool.h"
 
-#include "platform/memory_map.h"
 #include "text/free_block_index.h"
 #include "text/line_node.h"
+#include "text/pool_memory.h"
 
 #include <algorithm>
 
@@ -66,14 +66,14 @@ bool MapRegion(size_t paragraphs)
         return false;
     // One unit more than the pool holds: the first one is the null address.
     MappedBytes = UnitBytes + paragraphs * ParagraphBytes;
-    PoolBase = static_cast<uint8_t*>(MapMemory(MappedBytes));
+    PoolBase = static_cast<uint8_t*>(PoolMapMemory(MappedBytes));
     RegionEnd = 1 + paragraphs * 2;
     if (!PoolBase || !FreeIndexCreate(RegionEnd)) {
         PoolDestroy();
         return false;
     }
     if (MappedBytes > SmallPagesBytes)
-        PreferLargePages(PoolBase + SmallPagesBytes, MappedBytes - SmallPagesBytes);
+        PoolPreferLargePages(PoolBase + SmallPagesBytes, MappedBytes - SmallPagesBytes);
     return true;
 }
 
@@ -82,7 +82,7 @@ bool MapRegion(size_t paragraphs)
 bool PoolCreate(uint32_t reserve, size_t capacity)
 {
     PoolDestroy();
-    size_t available = (capacity ? capacity : AvailableMemory()) / ParagraphBytes;
+    size_t available = (capacity ? capacity : PoolAvailableMemory()) / ParagraphBytes;
     available = std::min(available, MaxParagraphs);
     if (!MapRegion(PoolParagraphs(available, reserve))) {
         // MemAvailable promises nothing under strict overcommit or a `ulimit -v`:
@@ -107,7 +107,7 @@ bool PoolCreate(uint32_t reserve, size_t capacity)
 void PoolDestroy()
 {
     FreeIndexDestroy();
-    UnmapMemory(PoolBase, MappedBytes);
+    PoolUnmapMemory(PoolBase, MappedBytes);
     PoolBase = nullptr;
     MappedBytes = 0;
     RegionEnd = 0;
@@ -185,7 +185,7 @@ bool PoolReleaseTail()
         return false;
     // One paragraph stays so that the block's header survives the loan.
     uint32_t lent = (units / 2 - 1) * 2;
-    if (!DiscardPages(PoolPointer(PoolAddr(RegionEnd - lent)), size_t(lent) * UnitBytes))
+    if (!PoolDiscardPages(PoolPointer(PoolAddr(RegionEnd - lent)), size_t(lent) * UnitBytes))
         return false;
     LentUnits = lent;
     RegionEnd -= lent;

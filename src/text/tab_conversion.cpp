@@ -1,6 +1,6 @@
 #include "text/tab_conversion.h"
 
-#include "core/settings.h"
+#include "base/settings.h"
 #include "text/buffer_ring.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "text/tab_widths.h"
 
-#include "core/settings.h"
+#include "base/settings.h"
 #include "text/buffer_ring.h"
 
 #include <cstring>

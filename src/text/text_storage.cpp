@@ -1,7 +1,7 @@
 #include "text/text_storage.h"
 
-#include "core/redraw_flags.h"
-#include "core/settings.h"
+#include "base/redraw_flags.h"
+#include "base/settings.h"
 #include "text/block_marks.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"

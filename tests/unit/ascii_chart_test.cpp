@@ -1,7 +1,6 @@
-#include "screen/ascii_chart.h"
-#include "screen/screen_commands.h"
 #include "screen_fixture.h"
 #include "text/line_pool.h"
+#include "ui/ascii_chart.h"
 
 #include <gtest/gtest.h>
 #include <string>

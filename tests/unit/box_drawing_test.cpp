@@ -1,11 +1,11 @@
 // Box drawing: the character chosen from the neighbours, the steps of the
 // arrow keys while drawing, and the two commands.
-#include "core/settings.h"
+#include "base/settings.h"
 #include "edit/box_commands.h"
 #include "edit/box_drawing.h"
 #include "edit/edit_commands.h"
-#include "screen/questions.h"
 #include "search_fixture.h"
+#include "ui/questions.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "core/command_reader.h"
-#include "screen/status_line.h"
+#include "display/status_line.h"
+#include "input/command_reader.h"
 #include "screen_fixture.h"
 
 namespace {

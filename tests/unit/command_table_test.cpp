@@ -1,4 +1,5 @@
-#include "core/command_table.h"
+#include "app/command_table.h"
+#include "base/command_runner.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

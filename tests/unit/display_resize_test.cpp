@@ -1,7 +1,6 @@
-#include "core/main_loop.h"
+#include "app/main_loop.h"
 #include "files/file_commands.h"
 #include "platform/backend.h"
-#include "screen/screen_commands.h"
 #include "screen_fixture.h"
 #include "text/line_pool.h"
 

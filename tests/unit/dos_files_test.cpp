@@ -1,4 +1,4 @@
-#include "files/dos_files.h"
+#include "platform/dos_files.h"
 #include "scratch_directory.h"
 
 #include <cerrno>

@@ -2,9 +2,9 @@
 // in-process: the text store, the settings, one window of a chosen size.
 #pragma once
 
-#include "core/events.h"
-#include "core/redraw_flags.h"
-#include "core/settings.h"
+#include "base/events.h"
+#include "base/redraw_flags.h"
+#include "base/settings.h"
 #include "edit/cursor.h"
 #include "edit/edit_commands.h"
 #include "edit/editing.h"

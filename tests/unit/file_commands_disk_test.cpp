@@ -1,6 +1,6 @@
 #include "edit/cursor.h"
 #include "file_commands_fixture.h"
-#include "files/dos_files.h"
+#include "platform/dos_files.h"
 
 #include <filesystem>
 #include <sys/stat.h>

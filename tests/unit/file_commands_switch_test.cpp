@@ -1,6 +1,6 @@
 #include "file_commands_fixture.h"
 #include "files/pick_file.h"
-#include "screen/questions.h"
+#include "ui/questions.h"
 
 #include <filesystem>
 

@@ -3,27 +3,29 @@
 // work in, and every error box answered with Esc and remembered.
 #pragma once
 
-#include "core/command_reader.h"
-#include "core/events.h"
-#include "core/key_reader.h"
-#include "core/key_tables.h"
-#include "core/loop_state.h"
-#include "core/settings.h"
+#include "app/editor_run.h"
+#include "base/events.h"
+#include "base/loop_state.h"
+#include "base/macro_state.h"
+#include "base/settings.h"
+#include "display/popups.h"
+#include "display/refresh.h"
+#include "display/screen_frame.h"
+#include "display/video.h"
+#include "display/windows.h"
 #include "files/loader.h"
-#include "files/safe_replace.h"
-#include "macro/macro_state.h"
+#include "input/command_reader.h"
+#include "input/key_reader.h"
+#include "input/key_tables.h"
+#include "input/macros.h"
 #include "platform/headless_backend.h"
+#include "platform/safe_replace.h"
 #include "scratch_directory.h"
-#include "screen/messages.h"
-#include "screen/popups.h"
-#include "screen/refresh.h"
-#include "screen/screen_frame.h"
-#include "screen/video.h"
-#include "screen/windows.h"
 #include "screen_test_support.h"
 #include "text/buffer_ring.h"
 #include "text/text_storage.h"
 #include "text/window_ring.h"
+#include "ui/messages.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -71,17 +73,7 @@ class FileFixture : public ::testing::Test {
         InitSettings();
         ASSERT_TRUE(InitTextStorage(poolBytes));
         ActiveBackend = &backend;
-        InitVideoLayer();
-        InitPopups();
-        InitMessages();
-        InitRefresh();
-        InitKeyTables();
-        InitKeyReader();
-        InitEvents();
-        InitLoopState();
-        InitMacroState();
-        InitCommandReader();
-        InitLoader();
+        InitEditorState();
         MakeTempBaseName();
         FrameScreen();
         AdjustForStatusRow(true);

@@ -1,5 +1,5 @@
-#include "files/dos_files.h"
-#include "files/dos_find.h"
+#include "platform/dos_files.h"
+#include "platform/dos_find.h"
 #include "scratch_directory.h"
 
 #include <gtest/gtest.h>

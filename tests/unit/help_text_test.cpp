@@ -1,6 +1,6 @@
-#include "core/command_table.h"
-#include "screen/help_text.h"
+#include "app/command_table.h"
 #include "screen_fixture.h"
+#include "ui/help_text.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,9 +1,9 @@
 // Every key of the default key map, every prefix key and every prompt key,
 // as each kind of terminal sends it, decodes to its PC pair; and every key
 // the default tables bind can be sent by some terminal.
-#include "core/key_reader.h"
-#include "core/key_tables.h"
-#include "core/settings.h"
+#include "base/settings.h"
+#include "input/key_reader.h"
+#include "input/key_tables.h"
 #include "platform/terminal_key_decoder.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "core/command_table.h"
-#include "core/key_reader.h"
-#include "core/key_tables.h"
-#include "core/settings.h"
+#include "app/command_table.h"
+#include "base/settings.h"
+#include "input/key_reader.h"
+#include "input/key_tables.h"
 #include "platform/headless_backend.h"
 
 #include <gtest/gtest.h>
@@ -161,12 +161,12 @@ TEST(ReadKey, GreyCursorKeysReadLikeTheirKeypadTwinsOnTheEnhancedKeyboard)
     ActiveBackend = &backend;
     backend.keys = {0x47E0, 0x00E0, 0x47E0};
     EnhancedKeyboardInUse = 0x10;
-    EXPECT_EQ(ReadKey(), 0x4700);  // grey Home is Home
-    EXPECT_EQ(ReadKey(), 0x00E0);  // Alt-224 typed on the keypad stays a character
+    EXPECT_EQ(ReadKey(), 0x4700); // grey Home is Home
+    EXPECT_EQ(ReadKey(), 0x00E0); // Alt-224 typed on the keypad stays a character
     EnhancedKeyboardInUse = 0;
     EXPECT_EQ(ReadKey(), 0x47E0);
     EXPECT_FALSE(KeyAvailable());
-    EXPECT_GT(backend.shows, 0);  // going idle shows the screen
+    EXPECT_GT(backend.shows, 0); // going idle shows the screen
     ActiveBackend = nullptr;
 }
 

@@ -1,10 +1,10 @@
 #include "files/loader.h"
+#include "input/macro_record.h"
+#include "input/macro_table.h"
 #include "macro/macro_files.h"
-#include "macro/macro_record.h"
-#include "macro/macro_table.h"
 #include "scratch_directory.h"
-#include "screen/questions.h"
 #include "screen_fixture.h"
+#include "ui/questions.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,10 +1,10 @@
-#include "core/loop_state.h"
+#include "base/loop_state.h"
+#include "input/macro_playback.h"
+#include "input/macro_record.h"
+#include "input/macro_table.h"
 #include "macro/macro_commands.h"
-#include "macro/macro_playback.h"
-#include "macro/macro_record.h"
-#include "macro/macro_table.h"
-#include "screen/questions.h"
 #include "screen_fixture.h"
+#include "ui/questions.h"
 
 #include <vector>
 

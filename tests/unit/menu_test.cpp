@@ -1,23 +1,24 @@
-#include "core/command_reader.h"
-#include "core/events.h"
-#include "core/key_reader.h"
-#include "core/key_tables.h"
-#include "core/settings.h"
-#include "macro/macro_record.h"
-#include "macro/macro_state.h"
+#include "base/events.h"
+#include "base/macro_state.h"
+#include "base/settings.h"
+#include "display/popups.h"
+#include "display/refresh.h"
+#include "display/screen_frame.h"
+#include "display/video.h"
+#include "display/windows.h"
+#include "input/command_reader.h"
+#include "input/key_reader.h"
+#include "input/key_tables.h"
+#include "input/macro_record.h"
+#include "input/macros.h"
 #include "platform/headless_backend.h"
 #include "platform/key_script.h"
-#include "screen/menu.h"
-#include "screen/menu_commands.h"
-#include "screen/menu_recording.h"
-#include "screen/messages.h"
-#include "screen/popups.h"
-#include "screen/refresh.h"
-#include "screen/screen_frame.h"
-#include "screen/video.h"
-#include "screen/windows.h"
 #include "text/buffer_ring.h"
 #include "text/text_storage.h"
+#include "ui/menu.h"
+#include "ui/menu_commands.h"
+#include "ui/menu_recording.h"
+#include "ui/messages.h"
 
 #include <algorithm>
 #include <cctype>
@@ -107,7 +108,7 @@ class MenuTest : public ::testing::Test {
         InitKeyTables();
         InitKeyReader();
         InitEvents();
-        InitMacroState();
+        InitMacros();
         InitCommandReader();
         InitMenus();
         FrameScreen();

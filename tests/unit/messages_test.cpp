@@ -1,6 +1,6 @@
-#include "screen/messages.h"
 #include "screen_fixture.h"
 #include "text/line_pool.h"
+#include "ui/messages.h"
 
 namespace {
 

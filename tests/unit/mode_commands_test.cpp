@@ -1,7 +1,8 @@
-#include "core/command_table.h"
-#include "core/core_commands.h"
-#include "core/settings.h"
-#include "screen/refresh.h"
+#include "app/command_table.h"
+#include "base/command_runner.h"
+#include "base/settings.h"
+#include "display/refresh.h"
+#include "macro/macro_modes.h"
 
 #include <gtest/gtest.h>
 

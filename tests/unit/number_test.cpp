@@ -1,4 +1,4 @@
-#include "files/text_utils.h"
+#include "base/text_utils.h"
 
 #include <climits>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "files/path_utils.h"
+#include "platform/path_utils.h"
 #include "scratch_directory.h"
 
 #include <cerrno>

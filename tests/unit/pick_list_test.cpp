@@ -1,7 +1,7 @@
-#include "screen/frame.h"
-#include "screen/pick_list.h"
-#include "screen/questions.h"
+#include "display/frame.h"
 #include "screen_fixture.h"
+#include "ui/pick_list.h"
+#include "ui/questions.h"
 
 #include <string>
 

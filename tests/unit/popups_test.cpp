@@ -1,10 +1,10 @@
-#include "core/settings.h"
+#include "base/settings.h"
+#include "display/frame.h"
+#include "display/popups.h"
 #include "platform/headless_backend.h"
-#include "screen/frame.h"
-#include "screen/messages.h"
-#include "screen/popups.h"
 #include "screen_test_support.h"
 #include "text/line_pool.h"
+#include "ui/messages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "core/core_commands.h"
-#include "core/loop_state.h"
-#include "core/repeat_command.h"
-#include "screen/prompt_line.h"
+#include "base/loop_state.h"
+#include "macro/macro_modes.h"
+#include "macro/repeat_command.h"
 #include "screen_fixture.h"
 #include "text/line_list.h"
+#include "ui/prompt_line.h"
 
 #include <cstring>
 

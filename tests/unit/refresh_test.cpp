@@ -1,6 +1,6 @@
-#include "screen/refresh.h"
-#include "screen/status_fields.h"
-#include "screen/status_line.h"
+#include "display/refresh.h"
+#include "display/status_fields.h"
+#include "display/status_line.h"
 #include "screen_editor_support.h"
 #include "text/block_marks.h"
 

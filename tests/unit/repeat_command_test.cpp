@@ -1,7 +1,8 @@
-#include "core/events.h"
-#include "core/loop_state.h"
-#include "core/repeat_command.h"
-#include "macro/macro_state.h"
+#include "base/events.h"
+#include "base/loop_state.h"
+#include "base/macro_state.h"
+#include "input/macros.h"
+#include "macro/repeat_command.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ struct RepeatCommand : ::testing::Test {
     {
         InitEvents();
         InitLoopState();
-        InitMacroState();
+        InitMacros();
         InitRepeatCommand();
     }
 };

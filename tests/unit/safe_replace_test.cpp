@@ -1,5 +1,5 @@
-#include "files/dos_files.h"
-#include "files/safe_replace.h"
+#include "platform/dos_files.h"
+#include "platform/safe_replace.h"
 #include "scratch_directory.h"
 
 #include <cerrno>

@@ -2,7 +2,7 @@
 // afterwards; the process works inside it while the test runs.
 #pragma once
 
-#include "files/dos_files.h"
+#include "platform/dos_files.h"
 
 #include <cstdlib>
 #include <fcntl.h>

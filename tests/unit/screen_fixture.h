@@ -2,25 +2,27 @@
 // its frame, one file "a.txt" in one window, and keys fed from a script.
 #pragma once
 
-#include "core/command_reader.h"
-#include "core/events.h"
-#include "core/key_reader.h"
-#include "core/key_tables.h"
-#include "core/redraw_flags.h"
-#include "core/settings.h"
-#include "macro/macro_state.h"
+#include "app/editor_run.h"
+#include "base/events.h"
+#include "base/macro_state.h"
+#include "base/redraw_flags.h"
+#include "base/settings.h"
+#include "display/popups.h"
+#include "display/refresh.h"
+#include "display/screen_frame.h"
+#include "display/video.h"
+#include "display/windows.h"
+#include "input/command_reader.h"
+#include "input/key_reader.h"
+#include "input/key_tables.h"
+#include "input/macros.h"
 #include "platform/headless_backend.h"
 #include "platform/key_script.h"
-#include "screen/messages.h"
-#include "screen/popups.h"
-#include "screen/refresh.h"
-#include "screen/screen_frame.h"
-#include "screen/video.h"
-#include "screen/windows.h"
 #include "screen_test_support.h"
 #include "text/buffer_ring.h"
 #include "text/text_storage.h"
 #include "text/window_ring.h"
+#include "ui/messages.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -58,15 +60,7 @@ class ScreenFixture : public ::testing::Test {
         InitSettings();
         ASSERT_TRUE(InitTextStorage(256 * 1024));
         ActiveBackend = &backend;
-        InitVideoLayer();
-        InitPopups();
-        InitMessages();
-        InitRefresh();
-        InitKeyTables();
-        InitKeyReader();
-        InitEvents();
-        InitMacroState();
-        InitCommandReader();
+        InitEditorState();
         FrameScreen();
         AdjustForStatusRow(true);
         ASSERT_NE(MakeBuffer(FileKind, "a.txt"), 0u);

@@ -3,7 +3,7 @@
 // started fresh, and keys fed from a script.
 #pragma once
 
-#include "core/loop_state.h"
+#include "base/loop_state.h"
 #include "edit/cursor.h"
 #include "edit/editing.h"
 #include "edit/word_chars.h"

@@ -1,6 +1,6 @@
-#include "core/setting_names.h"
-#include "core/settings.h"
-#include "core/settings_file.h"
+#include "base/setting_names.h"
+#include "base/settings.h"
+#include "base/settings_file.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "core/loop_state.h"
+#include "base/loop_state.h"
 #include "platform/signals.h"
 
 #include <csignal>

@@ -1,7 +1,7 @@
 // Sort: the lines of a column block ordered by the block's columns, stable,
 // case-sensitive, and only with one window and a column block.
+#include "base/settings.h"
 #include "block_text_fixture.h"
-#include "core/settings.h"
 #include "text/window_ring.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "screen/start_screen.h"
+#include "display/start_screen.h"
 #include "screen_editor_support.h"
 
 #include <gtest/gtest.h>

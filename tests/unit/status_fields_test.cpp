@@ -1,6 +1,6 @@
-#include "core/redraw_flags.h"
-#include "screen/refresh.h"
-#include "screen/status_fields.h"
+#include "base/redraw_flags.h"
+#include "display/refresh.h"
+#include "display/status_fields.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,8 +1,8 @@
 // A fresh text store for unit tests, and small helpers to fill and read it.
 #pragma once
 
-#include "core/redraw_flags.h"
-#include "core/settings.h"
+#include "base/redraw_flags.h"
+#include "base/settings.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/line_list.h"

@@ -1,8 +1,8 @@
-#include "core/settings.h"
+#include "base/settings.h"
+#include "display/popups.h"
+#include "display/user_screen.h"
+#include "display/video.h"
 #include "platform/headless_backend.h"
-#include "screen/popups.h"
-#include "screen/user_screen.h"
-#include "screen/video.h"
 #include "screen_test_support.h"
 #include "text/line_pool.h"
 

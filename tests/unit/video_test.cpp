@@ -1,8 +1,8 @@
-#include "core/settings.h"
+#include "base/settings.h"
+#include "display/frame.h"
+#include "display/screen_frame.h"
+#include "display/video.h"
 #include "platform/headless_backend.h"
-#include "screen/frame.h"
-#include "screen/screen_frame.h"
-#include "screen/video.h"
 #include "screen_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "file_commands_fixture.h"
-#include "screen/window_commands.h"
+#include "windows/window_commands.h"
 
 #include <unistd.h>
 

@@ -1,0 +1,38 @@
+#include "app/command_table.h"
+
+#include "display/windows.h"
+#include "edit/block_commands.h"
+#include "edit/box_commands.h"
+#include "edit/edit_commands.h"
+#include "files/file_commands.h"
+#include "macro/macro_commands.h"
+#include "macro/macro_files.h"
+#include "macro/macro_modes.h"
+#include "print/print_commands.h"
+#include "search/search_commands.h"
+#include "shell/shell_commands.h"
+#include "ui/ascii_chart.h"
+#include "ui/menu_commands.h"
+#include "windows/window_commands.h"
+
+#include <iterator>
+
+// Each subsystem's handlers are declared in its *_commands.h header.
+
+int16_t DoNothing()
+{
+    return 0;
+}
+
+constexpr CommandRow CommandTable[CommandCount] = {
+#define TAVLO_COMMAND_ROW(id, name, handler) {CommandId::name, #name, handler},
+    TAVLO_COMMANDS(TAVLO_COMMAND_ROW)
+#undef TAVLO_COMMAND_ROW
+};
+
+static_assert(std::size(CommandTable) == 183, "one row per CommandId");
+
+int16_t RunTableCommand(CommandId id)
+{
+    return CommandTable[uint8_t(id)].handler();
+}

@@ -1,0 +1,79 @@
+// The program entry: reads the command line, picks the backend and runs the
+// editor.
+#include "app/command_line.h"
+#include "app/editor_run.h"
+#include "base/settings.h"
+#include "base/settings_file.h"
+#include "platform/headless_backend.h"
+#include "platform/key_script.h"
+#include "platform/screen_dump.h"
+#include "platform/terminal_backend.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Reads and parses the key script; false (after saying why) when it cannot
+// be read or holds a bad token, so nothing runs.
+bool LoadKeyScript(const std::string& path, std::vector<KeyCode>& keys)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "tavlo: cannot read key script %s\n", path.c_str());
+        return false;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    std::string error;
+    if (!ParseKeyScript(text.str(), keys, error)) {
+        std::fprintf(stderr, "tavlo: %s: %s\n", path.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    StartOptions options;
+    std::string error;
+    if (!ParseCommandLine(argc, argv, options, error)) {
+        std::fprintf(stderr, "tavlo: %s (try tavlo --help)\n", error.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(UsageText, stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("tavlo %s\n", TAVLO_VERSION);
+        return 0;
+    }
+    InitSettings();
+    if (!ApplySettingsFromEnvironment())
+        return 2;
+    std::vector<KeyCode> keys;
+    if (!options.keysPath.empty() && !LoadKeyScript(options.keysPath, keys))
+        return 2;
+    DumpPath = options.dumpPath;
+    AttributeDumpPath = options.attributeDumpPath;
+    if (!options.headless) {
+        TerminalBackend terminal;
+        if (!terminal.Open())
+            return 2;
+        terminal.scriptKeys.assign(keys.begin(), keys.end());
+        ActiveBackend = &terminal;
+        int status = RunEditor(options.loaderTokens, options.poolBytes);
+        terminal.Close();
+        return status;
+    }
+    HeadlessBackend backend(options.cols, options.rows, options.dumpPath);
+    backend.keys.assign(keys.begin(), keys.end());
+    ActiveBackend = &backend;
+    return RunEditor(options.loaderTokens, options.poolBytes);
+}

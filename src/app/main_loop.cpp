@@ -1,0 +1,182 @@
+#include "app/main_loop.h"
+
+#include "app/command_table.h"
+#include "base/command_runner.h"
+#include "base/events.h"
+#include "base/macro_state.h"
+#include "base/settings.h"
+#include "display/refresh.h"
+#include "display/screen_frame.h"
+#include "display/start_screen.h"
+#include "display/video.h"
+#include "display/windows.h"
+#include "edit/block_marking.h"
+#include "edit/cursor.h"
+#include "files/file_commands.h"
+#include "input/command_reader.h"
+#include "input/key_reader.h"
+#include "platform/backend.h"
+#include "text/block_marks.h"
+#include "text/buffer_ring.h"
+#include "text/window_ring.h"
+#include "ui/messages.h"
+
+#include <utility>
+
+CommandId (*ReadNextCommand)(int mode) = GetCommand;
+int16_t (*RunHandler)(CommandId id) = RunCommand;
+
+namespace {
+
+// The action of taking up a new terminal size: nothing to do but redraw.
+int16_t KeepScreen()
+{
+    return 1;
+}
+
+// A display that changed its size while the editor waited: as after a size
+// change outside the editor, one window over the new text area, everything
+// redrawn.
+void TakeUpNewGeometry()
+{
+    DisplaySizeChanged = false;
+    RunOutsideEditor(KeepScreen);
+}
+
+// Inside a key wait: only the wait for a command's first key has nothing
+// but the windows on the screen; any other wait leaves the new size to the
+// loop's next turn, after the prompt, question or box is done.
+void TakeUpNewGeometryInKeyWait()
+{
+    if (!AwaitingCommandKey || FileCount == 0)
+        return;
+    TakeUpNewGeometry();
+    RefreshWindow();
+}
+
+// A pasted key is text as it stands: it runs with AutoIndent, WordWrap,
+// EnterMatching and C-mode indenting off, so a paste is never re-indented,
+// wrapped or completed.
+int16_t RunHandlerOf(const KeyEvent& event, CommandId id)
+{
+    if (!event.pasted)
+        return RunHandler(id);
+    uint8_t autoIndent = std::exchange(Settings.AutoIndent, 0);
+    uint8_t wordWrap = std::exchange(Settings.WordWrap, 0);
+    uint8_t enterMatching = std::exchange(Settings.EnterMatching, 0);
+    uint8_t cMode = std::exchange(CurrentBuffer.CMode, 0);
+    int16_t result = RunHandler(id);
+    Settings.AutoIndent = autoIndent;
+    Settings.WordWrap = wordWrap;
+    Settings.EnterMatching = enterMatching;
+    CurrentBuffer.CMode = cMode;
+    return result;
+}
+
+} // namespace
+
+void InitMainLoop()
+{
+    ReadNextCommand = GetCommand;
+    RunHandler = RunCommand;
+    TakeUpDisplaySize = TakeUpNewGeometryInKeyWait;
+}
+
+void RunDispatchedCommand()
+{
+    // Step 9: after a macro's last command, RepeatCmd should repeat the
+    // whole macro; RepeatCmd itself is never what it repeats.
+    if (MacroJustEnded)
+        PreviousEvent = MacroStartEvent;
+    else if (DispatchCommand != CommandId::RepeatCmd)
+        PreviousEvent = CurrentEvent;
+
+    // Steps 10 and 11: RepeatCmd has set RepeatCount and DispatchCommand, so
+    // its own success starts the repetition; a failure ends it at once.
+    for (;;) {
+        LastResult = RunHandlerOf(CurrentEvent, DispatchCommand);
+        if (LastResult == 0)
+            break;
+        uint16_t remaining = RepeatCount--;
+        if (remaining == 0 || FileCount <= 0 || Interrupted)
+            break;
+    }
+
+    // Step 12: an interrupted plain command shows nothing here.
+    if (Interrupted && (MacroRepeatCount != 0 || MacroPlaying)) {
+        MacroRepeatCount = 0;
+        StopMacroPlayback();
+        ShowErrorBox("INTERRUPTED");
+    }
+
+    // Step 13.
+    RepeatCount = 0;
+    Interrupted = 0;
+
+    // Step 14: a repeated macro stops at its first failure; when a replay has
+    // finished, the next turn starts another one.
+    if (MacroRepeatCount != 0) {
+        if (LastResult == 0) {
+            MacroRepeatCount = 0;
+            StopMacroPlayback();
+        } else if (!MacroPlaying) {
+            --MacroRepeatCount;
+            CurrentEvent = PreviousEvent;
+            EventPending = true;
+        }
+    }
+
+    // Step 15.
+    UpdatePrevPosition();
+}
+
+void RunMainLoop()
+{
+    for (;;) {
+        // Step 1.
+        if (FileCount == 0) {
+            RunHandler(CommandId::Load);
+            if (FileCount == 0)
+                return;
+        }
+        // Step 2. 32767 stands for "redraw every window" (step 5).
+        int rememberedFileCount = 0;
+        do {
+            // Step 3.
+            RememberPosition();
+            // Step 4: a block being marked follows the cursor.
+            if (MarkingActive)
+                ExtendToCursor();
+            // Step 5: a macro that switched updates off has ended.
+            if (!MacroPlaying && ScreenUpdatesOff) {
+                ScreenUpdatesOff = false;
+                if (WindowCount > 1)
+                    rememberedFileCount = 32767;
+            }
+            // Step 6: a file closed during the last command may have been
+            // shown in other windows too.
+            if (rememberedFileCount - FileCount > 0)
+                RedrawAllWindows();
+            // Step 7.
+            rememberedFileCount = FileCount;
+            // A terminal that changed its size while the editor waited: as
+            // after a size change outside the editor.
+            if (DisplaySizeChanged)
+                TakeUpNewGeometry();
+            // Step 8.
+            RefreshWindow();
+            AwaitingCommandKey = true;
+            DispatchCommand = ReadNextCommand(0);
+            AwaitingCommandKey = false;
+            RunDispatchedCommand();
+        } while (FileCount > 0); // step 16
+        // Step 17.
+        if (!BackToStartScreen)
+            return;
+        BackToStartScreen = false;
+        WholeScreenOutput();
+        FrameScreen();
+        DrawStartScreen();
+        AdjustForStatusRow(true);
+    }
+}

@@ -1,0 +1,3 @@
+#include "base/box_mode.h"
+
+bool BoxDrawOn = false;

@@ -1,0 +1,5 @@
+#include "base/settings.h"
+
+SettingsRecord Settings;
+
+void InitSettings() { Settings = SettingsRecord{}; }

@@ -1,5 +1,0 @@
-#include "core/settings.h"
-
-SettingsRecord Settings;
-
-void InitSettings() { Settings = SettingsRecord{}; }

@@ -1,0 +1,74 @@
+#include "display/popups.h"
+
+#include "base/settings.h"
+#include "display/frame.h"
+#include "text/buffer_ring.h"
+#include "text/line_pool.h"
+#include "text/window_ring.h"
+
+PopupEntry PopupStack[PopupCapacity];
+int PopupDepth = 0;
+
+void InitPopups()
+{
+    for (PopupEntry& entry : PopupStack)
+        entry = PopupEntry{};
+    PopupDepth = 0;
+}
+
+bool PopupOpen(int left, int top, int right, int bottom, int style, const char* title)
+{
+    bool framed = style >= 0 && style < FrameStyleCount;
+    int minimum = framed ? 3 : 1;
+    if (PopupDepth >= PopupCapacity || right - left + 1 < minimum || bottom - top + 1 < minimum)
+        return false;
+    PopupEntry& entry = PopupStack[PopupDepth];
+    entry.size = size_t(bottom - top + 1) * size_t(right - left + 1) * sizeof(Cell);
+    entry.cells = PoolAlloc(entry.size);
+    if (entry.cells == NullAddr)
+        return false;
+
+    entry.savedWindow = OutputWindow;
+    entry.savedPosition = WritePosition;
+    entry.box = ScreenRect{left, top, right, bottom};
+    SetOutputWindow(left, top, right, bottom);
+    SaveRect(PoolAt<Cell>(entry.cells));
+
+    entry.framed = framed;
+    if (framed) {
+        bool screenFrame = title && title[0] == ScreenFrameTitle;
+        uint8_t colour = screenFrame ? Settings.ScreenFrameColor : Settings.PopupFrameColor;
+        DrawFrame(style, colour, screenFrame ? "" : title);
+        SetOutputWindow(left + 1, top + 1, right - 1, bottom - 1);
+    }
+    ++PopupDepth;
+    return true;
+}
+
+void PopupClose()
+{
+    if (PopupDepth == 0)
+        return;
+    PopupEntry& entry = PopupStack[--PopupDepth];
+    // The box keeps its own rectangle: whatever its user did to the output
+    // window meanwhile, the saved cells go back where they came from.
+    SetOutputWindow(entry.box);
+    RestoreRect(PoolAt<Cell>(entry.cells));
+    PoolFree(entry.cells, entry.size);
+    entry.cells = NullAddr;
+    SetOutputWindow(entry.savedWindow);
+    PlaceCursor(entry.savedPosition.column, entry.savedPosition.row);
+}
+
+int PopupTopRow(int n)
+{
+    if (FileCount == 0)
+        return 1;
+    int cursorRow = TextArea.top - 1 + WindowWork.top + CurrentBuffer.cursorRow - 1;
+    int height = n + 2;
+    if (cursorRow - height > 0)
+        return cursorRow - height;
+    if (cursorRow + height <= ScreenRowsInUse)
+        return cursorRow + 1;
+    return 1;
+}

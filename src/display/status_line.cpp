@@ -1,0 +1,64 @@
+#include "display/status_line.h"
+
+#include "base/box_mode.h"
+#include "base/macro_state.h"
+#include "base/settings.h"
+#include "display/refresh.h"
+#include "display/status_fields.h"
+#include "display/video.h"
+#include "text/buffer_ring.h"
+#include "text/line_pool.h"
+#include "text/window_ring.h"
+
+#include <algorithm>
+
+namespace {
+
+// Pool statistics count 16-byte paragraphs; 64 of them make a kilobyte.
+size_t FreePoolKilobytes()
+{
+    return PoolTotalFree() / 64;
+}
+
+StatusFacts CurrentFacts()
+{
+    return StatusFacts{
+        CurrentBuffer.currentLineNumber,
+        CurrentBuffer.cursorCol,
+        IsOn(Settings.InsertMode),
+        IsOn(Settings.AutoIndent),
+        IsOn(Settings.WordWrap),
+        MacroRecording,
+        MacroPaused,
+        BoxDrawOn,
+        FreePoolKilobytes(),
+        CurrentBuffer.Modified != 0,
+        CurrentBuffer.FileName,
+    };
+}
+
+} // namespace
+
+void DrawStatusLine()
+{
+    if (KeepMessage) {
+        KeepMessage = false;
+        return;
+    }
+    if (ScreenUpdatesOff || CurrentWindow == NullAddr || FileCount == 0)
+        return;
+    StatusSpan span = UpdateStatusBuffer(CurrentFacts(), char(Settings.StatusFillChar));
+    const int width = WindowWork.width;
+    const int end = std::min(span.end, width);
+    if (span.first >= end && span.end != StatusBufferSize)
+        return;
+    const uint8_t saved = DrawColor;
+    TextAreaOutput();
+    SetWritePosition(WindowWork.left + span.first, WindowWork.statusRow);
+    DrawColor = Settings.StatusColor;
+    if (span.end == StatusBufferSize)
+        WriteText(StatusBuffer, end, width);
+    else
+        WriteText(StatusBuffer + span.first, end - span.first, end - span.first);
+    DrawColor = saved;
+}

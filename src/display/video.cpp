@@ -1,0 +1,237 @@
+#include "display/video.h"
+
+#include "base/settings.h"
+#include "platform/backend.h"
+
+#include <algorithm>
+
+int ScreenColumns = 0;
+int ScreenRowsInUse = 0;
+int StartColumns = 0;
+int StartRows = 0;
+bool LineModeAsked = false;
+ScreenRect OutputWindow;
+CellPosition WritePosition;
+uint8_t DrawColor = 7;
+uint8_t UserColor = 7;
+CellPosition UserCursor;
+ScreenRect TextArea;
+uint64_t CellsWritten = 0;
+uint64_t CellsRecoloured = 0;
+
+namespace {
+
+bool StartGeometryKnown = false;
+CellPosition HardwareCursor; // absolute
+CursorShape ShownShape = CursorShape::Normal;
+
+// The grid cell of an absolute 1-based position, or null when it lies
+// outside the grid: such writes are dropped, never wrapped.
+Cell* CellAt(int column, int row)
+{
+    if (column < 1 || row < 1 || column > GridCols || row > GridRows)
+        return nullptr;
+    return &GridCell(row - 1, column - 1);
+}
+
+int AbsoluteColumn(int column)
+{
+    return OutputWindow.left + column - 1;
+}
+int AbsoluteRow(int row)
+{
+    return OutputWindow.top + row - 1;
+}
+
+void PutCell(int column, int row, uint8_t ch)
+{
+    if (Cell* cell = CellAt(AbsoluteColumn(column), AbsoluteRow(row))) {
+        *cell = Cell{ch, DrawColor};
+        ++CellsWritten;
+    }
+}
+
+void TellBackendCursor()
+{
+    if (ActiveBackend)
+        ActiveBackend->SetCursor(HardwareCursor.row - 1, HardwareCursor.column - 1, ShownShape);
+}
+
+} // namespace
+
+void InitVideoLayer()
+{
+    StartGeometryKnown = false;
+    StartColumns = StartRows = 0;
+    LineModeAsked = false;
+    UserColor = 7;
+    UserCursor = CellPosition{};
+    HardwareCursor = CellPosition{};
+    ShownShape = CursorShape::Normal;
+    InitVideo();
+    WholeScreenOutput();
+    TextArea = OutputWindow;
+}
+
+void InitVideo()
+{
+    const bool resized = GridCols != ScreenColumns || GridRows != ScreenRowsInUse;
+    ScreenColumns = GridCols;
+    ScreenRowsInUse = GridRows;
+    if (!StartGeometryKnown || (resized && !LineModeAsked)) {
+        StartColumns = ScreenColumns;
+        StartRows = ScreenRowsInUse;
+        StartGeometryKnown = true;
+    }
+    LineModeAsked = false;
+    DrawColor = 7;
+}
+
+void SetOutputWindow(int left, int top, int right, int bottom)
+{
+    OutputWindow = ScreenRect{left, top, right, bottom};
+    HomeOutput();
+}
+
+void SetOutputWindow(const ScreenRect& rect)
+{
+    SetOutputWindow(rect.left, rect.top, rect.right, rect.bottom);
+}
+
+void HomeOutput()
+{
+    WritePosition = CellPosition{1, 1};
+}
+
+void WholeScreenOutput()
+{
+    SetOutputWindow(1, 1, ScreenColumns, ScreenRowsInUse);
+}
+
+void TextAreaOutput()
+{
+    SetOutputWindow(TextArea);
+}
+
+void SetWritePosition(int column, int row)
+{
+    WritePosition = CellPosition{column, row};
+}
+
+void PlaceCursor(int column, int row)
+{
+    SetWritePosition(column, row);
+    HardwareCursor = CellPosition{AbsoluteColumn(column), AbsoluteRow(row)};
+    TellBackendCursor();
+}
+
+CellPosition GetCursor()
+{
+    return HardwareCursor;
+}
+
+Cell ReadCell()
+{
+    const Cell* cell = CellAt(HardwareCursor.column, HardwareCursor.row);
+    return cell ? *cell : Cell{};
+}
+
+void WriteText(const char* text, int length, int width)
+{
+    int shown = std::max(0, std::min(length, width));
+    for (int i = 0; i < width; ++i)
+        PutCell(WritePosition.column + i, WritePosition.row, i < shown ? uint8_t(text[i]) : ' ');
+    WritePosition.column += std::max(0, width);
+}
+
+void WriteRepeated(uint8_t ch, int count)
+{
+    for (int i = 0; i < count; ++i)
+        PutCell(WritePosition.column + i, WritePosition.row, ch);
+    WritePosition.column += std::max(0, count);
+}
+
+void WriteDown(uint8_t ch, int count)
+{
+    for (int i = 0; i < count; ++i)
+        PutCell(WritePosition.column, WritePosition.row + i, ch);
+}
+
+void SetAttributes(uint8_t attribute, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        Cell* cell =
+            CellAt(AbsoluteColumn(WritePosition.column + i), AbsoluteRow(WritePosition.row));
+        if (cell) {
+            cell->attr = attribute;
+            ++CellsRecoloured;
+        }
+    }
+}
+
+void ClearOutputWindow()
+{
+    for (int row = 1; row <= OutputWindow.Height(); ++row) {
+        SetWritePosition(1, row);
+        WriteRepeated(' ', OutputWindow.Width());
+    }
+    HomeOutput();
+}
+
+size_t RectCellCount()
+{
+    if (OutputWindow.Width() <= 0 || OutputWindow.Height() <= 0)
+        return 0;
+    return size_t(OutputWindow.Width()) * size_t(OutputWindow.Height());
+}
+
+void SaveRect(Cell* cells)
+{
+    for (int row = 0; row < OutputWindow.Height(); ++row)
+        for (int col = 0; col < OutputWindow.Width(); ++col) {
+            const Cell* cell = CellAt(AbsoluteColumn(WritePosition.column + col),
+                                      AbsoluteRow(WritePosition.row + row));
+            *cells++ = cell ? *cell : Cell{};
+        }
+}
+
+void RestoreRect(const Cell* cells)
+{
+    for (int row = 0; row < OutputWindow.Height(); ++row)
+        for (int col = 0; col < OutputWindow.Width(); ++col) {
+            Cell* cell = CellAt(AbsoluteColumn(WritePosition.column + col),
+                                AbsoluteRow(WritePosition.row + row));
+            if (cell)
+                *cell = *cells;
+            ++cells;
+        }
+}
+
+// A terminal offers three cursors, not scan lines: the editing cursor is a
+// block when it would be taller than the two-line normal cursor (insert mode
+// with the default sizes, or BlockCursor), an underline otherwise.
+void SetCursorShape(int kind)
+{
+    if (!IsOn(Settings.ControlCursorShape))
+        return;
+    if (kind == 0) {
+        ShownShape = CursorShape::Hidden;
+    } else if (kind == 2) {
+        ShownShape = CursorShape::Normal;
+    } else if (IsOn(Settings.BlockCursor)) {
+        ShownShape = CursorShape::Tall;
+    } else if (kind == 1) {
+        int size =
+            IsOn(Settings.InsertMode) ? Settings.InsertCursorSize : Settings.OverwriteCursorSize;
+        ShownShape = size + 1 > 2 ? CursorShape::Tall : CursorShape::Thin;
+    } else {
+        ShownShape = CursorShape::Thin;
+    }
+    TellBackendCursor();
+}
+
+void Beep()
+{
+    if (ActiveBackend)
+        ActiveBackend->Bell();
+}
