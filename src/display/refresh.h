@@ -1,6 +1,6 @@
 // The per-turn refresh of the current window.
 //
-// Commands never draw text: they raise the flags of core/redraw_flags.h and
+// Commands never draw text: they raise the flags of base/redraw_flags.h and
 // the refresh draws what became stale, as little as it can: a cursor move
 // within the window recolours two rows, typing redraws one line, the status
 // line rewrites only the numbers that changed.
