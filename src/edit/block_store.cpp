@@ -1,9 +1,10 @@
 // Storing the block into a buffer, and cutting it out of the text.
 //
-// A character block is first made into whole lines by splitting its first
-// and last lines at its ends; its lines are then appended to the target one
-// by one, deleted with StoreDelete, and the splits are joined again, which
-// either restores the text or closes the gap the block left.
+// A copy reads the block's part of each line and changes nothing: not a tab,
+// not a trailing blank. A cut first makes a character block into whole lines
+// by splitting its first and last lines at its ends; its lines are then
+// appended to the target one by one and deleted, and the begin's split is
+// joined again, which closes the gap the block left.
 #include "base/redraw_flags.h"
 #include "base/settings.h"
 #include "edit/block_commands.h"
@@ -197,7 +198,6 @@ bool StoreBlock(const char* name, unsigned flags)
     CurrentBuffer.storedBlockWidth = BlockEndCol - BlockBeginCol;
 
     SwitchToBuffer(blockBuffer);
-    const uint8_t modified = CurrentBuffer.Modified;
     Position cursor{CurrentBuffer.currentLineNumber, CurrentBuffer.cursorCol};
     int row = CurrentBuffer.cursorRow;
     const bool inside = CursorInBlock();
@@ -211,15 +211,16 @@ bool StoreBlock(const char* name, unsigned flags)
     const ColumnSnapshot column = SaveColumn();
 
     const int32_t lines = g.endLine - g.beginLine + 1;
+    const bool splits = remove && IsCharKind(g.kind);
     bool endSplit = false;
     bool beginSplit = false;
     bool split = true;
-    if (IsCharKind(g.kind) && endKind == EndsInsideLine) {
+    if (splits && endKind == EndsInsideLine) {
         MoveToLine(g.endLine);
         SetColumn(g.endCol);
         split = endSplit = SplitAtCursorPadded();
     }
-    if (split && IsCharKind(g.kind) && g.beginCol > 1) {
+    if (splits && split && g.beginCol > 1) {
         MoveToLine(g.beginLine);
         SetColumn(g.beginCol);
         split = beginSplit = SplitAtCursorPadded();
@@ -229,13 +230,13 @@ bool StoreBlock(const char* name, unsigned flags)
                                                        remove, g.endCol - g.beginCol)
                                     : 0;
     const bool stored = split && storedLines == lines;
-    // With the lines cut out, the begin's join closes the gap; otherwise the
-    // end's part of its line goes back too, on the line it now stands on,
-    // split at that line's end.
+    // The begin's join closes the gap the lines left; a cut that stopped part
+    // way also puts the end's part of its line back, on the line it now
+    // stands on, split at that line's end.
     if (beginSplit)
         JoinAt(g.beginLine, g.beginCol);
-    const int32_t endLine = g.endLine - (remove ? storedLines : 0);
-    if (endSplit && !(remove && stored))
+    const int32_t endLine = g.endLine - storedLines;
+    if (endSplit && !stored)
         JoinAt(endLine, 1);
     if (beginSplit)
         TidyLine(g.beginLine);
@@ -248,9 +249,6 @@ bool StoreBlock(const char* name, unsigned flags)
     RestoreColumn(column);
     CurrentBuffer.cursorRow = row;
     BufferAt(targetRecord).storedBlockEndKind = endKind;
-    // The splits and joins of a copy are no changes.
-    if (!remove)
-        CurrentBuffer.Modified = modified;
     SwitchToBuffer(origin);
     TextDirty = true;
     return stored;

@@ -1,10 +1,15 @@
+#include "base/command_runner.h"
 #include "edit/block_commands.h"
 #include "edit/block_shape.h"
 #include "edit/block_transfer.h"
 #include "edit_fixture.h"
+#include "screen_fixture.h"
 #include "text/block_marks.h"
+#include "text_test_support.h"
 
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -422,5 +427,97 @@ TEST_F(BlockTransfer, AFullPoolLosesNoText)
         PoolFree(block, size);
     EXPECT_EQ(Lines(), before);
 }
+
+// A stored character block leaves the lines it comes from exactly as they
+// were: their tabs, their trailing blanks, the file's modified flag.
+// Tabs at the width of 8 and blanks at the ends, so that any rewrite of a
+// source line shows.
+const Text Source = {"\tfoo bar  ", "mid\tline ", "\tend  ", "after"};
+
+struct BlockCase {
+    const char* name;
+    uint8_t kind;
+    int32_t beginLine;
+    int beginCol;
+    int32_t endLine;
+    int endCol;
+    Text stored; // the ends as they show, the middle lines as stored
+};
+
+// A tab at the start of a line shows as eight blanks.
+const std::string Tab = "        ";
+
+const BlockCase Blocks[] = {
+    {"Column1ToInside", CharBlock, 1, 1, 3, 11, {Tab + "foo bar  ", "mid\tline ", Tab + "en"}},
+    {"InsideToInside", CharBlock, 1, 12, 2, 4, {" bar  ", "mid"}},
+    {"WithTheLineEnd", CharBlock, 1, 13, 3, BlockEndOfLine, {"bar  ", "mid\tline ", Tab + "end  "}},
+    {"EndInColumn1OfTheNextLine", CharBlock, 2, 2, 3, 1, {"id     line "}},
+    {"InsideOneLine", InclusiveCharBlock, 3, 9, 3, 13, {"end "}},
+    {"EndBeyondTheText", CharBlock, 2, 5, 3, 20, {"    line ", Tab + "end  "}},
+    {"BeginBeyondTheText", CharBlock, 1, 30, 2, 3, {"", "mi"}},
+};
+
+struct StoreCommand {
+    const char* name;
+    CommandId command;
+    const char* keys;   // the answer to its prompt
+    const char* target; // where the block goes; null when it is inserted at once
+};
+
+const StoreCommand Commands[] = {
+    {"Copy", CommandId::Copy, "", "++sys1++"},
+    {"StoreToBuffer", CommandId::StoreToBuffer, "kept<Enter>", "kept"},
+    {"AppendToBuffer", CommandId::AppendToBuffer, "kept<Enter>", "kept"},
+    {"CopyBlock", CommandId::CopyBlock, "", nullptr},
+};
+
+void PrintTo(const BlockCase& block, std::ostream* out)
+{
+    *out << block.name;
+}
+void PrintTo(const StoreCommand& store, std::ostream* out)
+{
+    *out << store.name;
+}
+
+class CharBlockStore : public ScreenFixture,
+                       public ::testing::WithParamInterface<std::tuple<BlockCase, StoreCommand>> {};
+
+TEST_P(CharBlockStore, LeavesTheSourceLinesAsTheyWere)
+{
+    const auto& [block, store] = GetParam();
+    CurrentBuffer.Loaded = 1;
+    for (const std::string& line : Source)
+        AppendLineTo(uint16_t(line.size()), reinterpret_cast<const uint8_t*>(line.data()),
+                     CurrentBufferRecord);
+    CurrentBuffer.Modified = 0;
+    MoveToLine(4);
+    BlockBufferId = CurrentBuffer.id;
+    BlockKind = block.kind;
+    BlockBeginLine = block.beginLine;
+    BlockBeginCol = block.beginCol;
+    BlockEndLine = block.endLine;
+    BlockEndCol = block.endCol;
+    BlockValid = BlockCheck();
+
+    Keys(store.keys);
+    EXPECT_EQ(RunCommand(store.command), 1);
+    CommitLine();
+    Text lines = text_test::Lines();
+    lines.resize(3);
+    EXPECT_EQ(lines, Text(Source.begin(), Source.begin() + 3));
+    if (store.target == nullptr)
+        return;
+    EXPECT_EQ(CurrentBuffer.Modified, 0);
+    EXPECT_EQ(LinesNamed(store.target), block.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, CharBlockStore,
+                         ::testing::Combine(::testing::ValuesIn(Blocks),
+                                            ::testing::ValuesIn(Commands)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    std::get<1>(info.param).name;
+                         });
 
 } // namespace
