@@ -3,6 +3,7 @@
 #include "base/redraw_flags.h"
 #include "base/settings.h"
 #include "display/popups.h"
+#include "display/refresh.h"
 #include "edit/box_commands.h"
 #include "edit/cursor.h"
 #include "edit/edit_commands.h"
@@ -144,6 +145,9 @@ int16_t BoxStep(int direction)
     const int col = CurrentBuffer.cursorCol;
     PutChar(ch);
     SetColumn(col);
+    // The stroke shows before the cursor leaves its line: a move up or down
+    // redraws only the line it arrives on.
+    RefreshWindow();
     Settings.WordWrap = wordWrap;
     return StepInDirection(direction);
 }
