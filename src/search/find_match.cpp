@@ -84,11 +84,19 @@ StartResult FindScanLines(bool back, bool again, bool global, ScanLines& lines)
     }
     lines.stop = back ? BlockBeginLine : BlockEndLine;
     if (again && !CursorInBlock()) {
-        // A repeat from just past the block's part of a line goes on at the
-        // next line's part.
         if (!LineInBlock()) {
             ShowErrorBox("Cursor not in block");
             return StartResult::Failed;
+        }
+        // A repeat from beside the block's part of a line: a part the cursor
+        // has not reached is searched from the cursor (a backward replace goes
+        // on from past the end of the line above, a forward one from column 1
+        // of the line below); a part it has passed sends the search on to the
+        // next line's part.
+        const int col = CurrentBuffer.cursorCol;
+        if (back ? col > BlockRightLimit(cursorLine) : col < BlockLeftLimit(cursorLine)) {
+            lines.start = cursorLine;
+            return StartResult::Start;
         }
         if (back ? MoveUp() : MoveDown()) {
             const int32_t line = CurrentBuffer.currentLineNumber;

@@ -7,6 +7,8 @@
 #include "edit/edit_commands.h"
 #include "input/command_reader.h"
 #include "search/find_match.h"
+#include "search/search_state.h"
+#include "text/block_marks.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/line_node.h"
@@ -71,23 +73,34 @@ bool ReplaceAtCursor()
     return CommitLine();
 }
 
-// Where the next search of the run starts; false when the file has no more.
+// Whether the run can go on to the line above or below: the file has it,
+// and a run inside the block keeps to the block's lines.
+bool CanGoOnTo(int32_t line)
+{
+    if (line < 1 || line > CurrentBuffer.lineCount)
+        return false;
+    return !Flag(LocalFlag) || (line >= BlockBeginLine && line <= BlockEndLine);
+}
+
+// Where the next search of the run starts; false when there is no more to
+// search.
 bool ContinueAfter(int startCol)
 {
+    const int32_t line = CurrentBuffer.currentLineNumber;
     if (Flag(BackFlag)) {
         // The next backward search covers only what lies before the cursor:
         // from column 1 that is the whole line above.
         SetColumn(startCol);
         if (startCol > 1)
             return true;
-        if (!MoveUp())
+        if (!CanGoOnTo(line - 1) || !MoveUp())
             return false;
         EndLine();
         return true;
     }
     if (CurrentBuffer.cursorCol < MaxLineLength)
         return true;
-    if (!MoveDown())
+    if (!CanGoOnTo(line + 1) || !MoveDown())
         return false;
     SetColumn(1);
     return true;

@@ -298,6 +298,18 @@ TEST_F(FindMatchTest, LocalRepeatsGoOnInsideTheBlock)
     ASSERT_TRUE(FindMatch(0, true));
     EXPECT_EQ(LineNo(), 2);
     EXPECT_EQ(Col(), 3);
+    // Before the block's columns forwards, or past them backwards: this
+    // line's part is still to come.
+    Pattern("ab", "l");
+    At(2, 1);
+    ASSERT_TRUE(FindMatch(0, true));
+    EXPECT_EQ(LineNo(), 2);
+    EXPECT_EQ(Col(), 3);
+    Pattern("ab", "lb");
+    At(2, 8);
+    ASSERT_TRUE(FindMatch(0, true));
+    EXPECT_EQ(LineNo(), 2);
+    EXPECT_EQ(Col(), 3);
     // Past the block's last line there is nothing left.
     Pattern("ab", "l");
     At(3, 7);

@@ -134,4 +134,54 @@ TEST_F(ReplaceRunTest, ARepeatStartsAtTheCharacterUnderTheCursor)
     EXPECT_EQ(Text(), (std::vector<std::string>{"X X"}));
 }
 
+// A column block replaced line by line: the continuation after each
+// replacement reaches every line of the block, also where it moves to the
+// line above (from column 1) or below (from column 512), and stops at the
+// block's edge without a word.
+struct ColumnBlockCase {
+    const char* name;
+    const char* options;
+    std::string prefix; // of every line, before the block's "ab"
+    int32_t cursorLine;
+    int cursorCol;
+    const char* replacement;
+};
+
+const ColumnBlockCase ColumnBlockCases[] = {
+    {"BackFromColumn1", "lbn", "", 4, 3, "X"},
+    {"OnFromColumn1", "ln", "", 2, 1, "XYZ"},
+    {"OnToColumn512", "ln", std::string(508, 'y'), 2, 1, "WXYZ"},
+    {"BackFromColumn512", "lbn", std::string(508, 'y'), 4, 512, "WXYZ"},
+};
+
+TEST_F(ReplaceRunTest, InAColumnBlockEveryLineIsReplaced)
+{
+    for (const ColumnBlockCase& c : ColumnBlockCases) {
+        SCOPED_TRACE(c.name);
+        InitBufferRing();
+        InitTextStorage(256 * 1024);
+        ASSERT_NE(MakeBuffer(FileKind, "a.txt"), 0u);
+        ASSERT_TRUE(CreateWindow(1, 1, TextArea.Width(), TextArea.Height()));
+        const std::string line = c.prefix + "ab";
+        Lines({line, line, line, line, line});
+        const int col = int(c.prefix.size()) + 1;
+        BlockBufferId = CurrentBuffer.id;
+        BlockKind = ColumnBlock;
+        BlockBeginLine = 2;
+        BlockBeginCol = col;
+        BlockEndLine = 4;
+        BlockEndCol = col + 2;
+        Pattern("ab", c.options);
+        Replacement(c.replacement);
+        At(c.cursorLine, c.cursorCol);
+        Keys("<Esc>"); // for an error box, which must not come
+        EXPECT_EQ(ReplaceRun(false), 1);
+        EXPECT_EQ(backend.keys.size(), 1u);
+        backend.keys.clear();
+        const std::string replaced = (c.prefix + c.replacement).substr(0, MaxLineLength);
+        EXPECT_EQ(Text(), (std::vector<std::string>{line, replaced, replaced, replaced, line}));
+        EXPECT_EQ(StatusText().substr(0, 16), "3 changes made. ");
+    }
+}
+
 } // namespace
