@@ -8,6 +8,7 @@
 #include "macro/macro_commands.h"
 #include "macro/macro_files.h"
 #include "macro/macro_modes.h"
+#include "macro/repeat_command.h"
 #include "print/print_commands.h"
 #include "search/search_commands.h"
 #include "shell/shell_commands.h"

@@ -75,24 +75,24 @@ bool MakeSystemBuffers()
 void ShutDownFrom(ShutDownStep first)
 {
     if (first <= FromTheTop) {
-        // Step 1: a run that switched to 43/50 lines goes back first.
+        // A run that switched to 43/50 lines goes back first.
         if (ScreenColumns != StartColumns || ScreenRowsInUse != StartRows)
             RunCommand(CommandId::ToggleLineMode);
-        // Step 2.
+        // The user's shell goes on in the directory it started the editor in.
         if (IsOn(Settings.RestoreStartDirectory))
             DosSetDirectory(StartDirectory);
     }
     if (first <= FromTextArea) {
-        // Step 3.
+        // The text area gives the frame row back to the frame.
         AdjustForStatusRow(false);
         // The last screen, as it stood before the user gets the terminal back.
         if (!DumpPath.empty())
             WriteScreenDump(DumpPath.c_str());
-        // Step 4.
+        // The user's own screen back, and the terminal as it was.
         RestoreUserScreenAtExit();
         ActiveBackend->Show();
     }
-    // Step 5.
+    // Signals last: Ctrl-Break raises Interrupted until the very end.
     RestoreSignals();
 }
 
@@ -106,7 +106,7 @@ void InitEditorState()
     InitLoopState();
     InitMainLoop();
     InitRepeatCommand();
-    InitModeCommands();
+    InitMacroModes();
     InitKeyTables();
     InitKeyReader();
     InitCommandReader();
@@ -138,53 +138,54 @@ bool StartUp(const std::vector<StartToken>& loaderTokens, size_t poolCapacity)
 {
     InitEditorState();
 
-    // Steps 1 and 2: Ctrl-Break only raises Interrupted from now on.
+    // Ctrl-Break only raises Interrupted from now on.
     InstallSignals();
-    // Step 3.
+    // Shells started from the editor show that it is still running.
     if (IsOn(Settings.MarkShellPrompt))
         MarkPromptInEnvironment();
-    // Step 4: the terminal always offers the enhanced keys.
+    // The terminal always offers the enhanced keys.
     EnhancedKeyboardInUse = IsOn(Settings.EnhancedKeyboard) ? 0x10 : 0;
-    // Step 5.
+    // The line pool: without it there is nothing to edit in.
     if (!InitTextStorage(poolCapacity)) {
         std::fputs("Not enough memory\n", stderr);
         ShutDownFrom(FromSignals);
         return false;
     }
-    // Step 6: the screen box that keeps the user's screen, and the frame.
+    // The screen box that keeps the user's screen, and the frame.
     if (!SaveUserScreen()) {
         std::fputs("Not enough memory\n", stderr);
         ShutDownFrom(FromSignals);
         return false;
     }
-    // Step 7: no block, and line edits keep the marks in step.
+    // No block, and line edits keep the marks in step.
     InitBlockMarks();
     BlockFollowsEdits = true;
-    // Step 8.
+    // The base of this run's temporary names, before any file is saved.
     MakeTempBaseName();
-    // Step 9.
+    // The macro table starts empty.
     ClearMacroTable();
-    // Step 10.
+    // The directory relative names start in, kept for the way back out.
     RefreshCurrentDirectory();
     std::strcpy(StartDirectory, CurrentDirectory);
-    // Step 11: the creation has shown "Out of memory" when it failed.
+    // The scrap and work buffers; their creation has shown "Out of memory"
+    // when it failed.
     if (!MakeSystemBuffers()) {
         std::fputs("Not enough memory\n", stderr);
         ShutDownFrom(FromTextArea);
         return false;
     }
-    // Step 12.
+    // The start screen stays until the first file is shown.
     DrawStartScreen();
     AdjustForStatusRow(true);
-    // Step 13.
+    // The first refresh draws everything.
     StatusDirty = true;
     TextDirty = true;
-    // Step 14.
+    // One window over the text area, and the files named on the command line.
     if (CreateWindow(1, 1, TextArea.Width(), TextArea.Height()))
         LoadCommandLine(loaderTokens);
-    // Step 15.
+    // The editing cursor, shaped by InsertMode.
     SetCursorShape(1);
-    // Step 16: an -E macro plays before the first key is read.
+    // An -E macro plays before the first key is read.
     if (ScrapMacroImageLength > 0) {
         TakeScrapImage(ScrapMacroImage, ScrapMacroImageLength);
         CurrentEvent.command = CommandId::ExecuteScrap;

@@ -84,15 +84,15 @@ void InitMainLoop()
 
 void RunDispatchedCommand()
 {
-    // Step 9: after a macro's last command, RepeatCmd should repeat the
-    // whole macro; RepeatCmd itself is never what it repeats.
+    // What RepeatCmd will repeat: after a macro's last command, the whole
+    // macro; otherwise this command, unless it is RepeatCmd itself.
     if (MacroJustEnded)
         PreviousEvent = MacroStartEvent;
     else if (DispatchCommand != CommandId::RepeatCmd)
         PreviousEvent = CurrentEvent;
 
-    // Steps 10 and 11: RepeatCmd has set RepeatCount and DispatchCommand, so
-    // its own success starts the repetition; a failure ends it at once.
+    // RepeatCmd has set RepeatCount and DispatchCommand, so its own success
+    // starts the repetition; a failure ends it at once.
     for (;;) {
         LastResult = RunHandlerOf(CurrentEvent, DispatchCommand);
         if (LastResult == 0)
@@ -102,18 +102,19 @@ void RunDispatchedCommand()
             break;
     }
 
-    // Step 12: an interrupted plain command shows nothing here.
+    // An interrupted macro stops and says so; an interrupted plain command
+    // shows nothing here.
     if (Interrupted && (MacroRepeatCount != 0 || MacroPlaying)) {
         MacroRepeatCount = 0;
         StopMacroPlayback();
         ShowErrorBox("INTERRUPTED");
     }
 
-    // Step 13.
+    // The count and the interrupt belonged to this command alone.
     RepeatCount = 0;
     Interrupted = 0;
 
-    // Step 14: a repeated macro stops at its first failure; when a replay has
+    // A repeated macro stops at its first failure; when a replay has
     // finished, the next turn starts another one.
     if (MacroRepeatCount != 0) {
         if (LastResult == 0) {
@@ -126,51 +127,56 @@ void RunDispatchedCommand()
         }
     }
 
-    // Step 15.
+    // Where the cursor was before this command, for PrevPosition.
     UpdatePrevPosition();
 }
 
 void RunMainLoop()
 {
     for (;;) {
-        // Step 1.
+        // No file (at start-up, or back at the start screen): ask for one;
+        // none given ends the editor.
         if (FileCount == 0) {
             RunHandler(CommandId::Load);
             if (FileCount == 0)
                 return;
         }
-        // Step 2. 32767 stands for "redraw every window" (step 5).
+        // The file count before the last command: when it drops, a closed
+        // file may have been shown in other windows too. 32767 forces a
+        // redraw of every window.
         int rememberedFileCount = 0;
         do {
-            // Step 3.
+            // The position before the next command, for PrevPosition.
             RememberPosition();
-            // Step 4: a block being marked follows the cursor.
+            // A block being marked follows the cursor.
             if (MarkingActive)
                 ExtendToCursor();
-            // Step 5: a macro that switched updates off has ended.
+            // A macro that switched screen updates off has ended: every
+            // window may be out of date.
             if (!MacroPlaying && ScreenUpdatesOff) {
                 ScreenUpdatesOff = false;
                 if (WindowCount > 1)
                     rememberedFileCount = 32767;
             }
-            // Step 6: a file closed during the last command may have been
-            // shown in other windows too.
+            // A file closed during the last command may have been shown in
+            // other windows too.
             if (rememberedFileCount - FileCount > 0)
                 RedrawAllWindows();
-            // Step 7.
             rememberedFileCount = FileCount;
             // A terminal that changed its size while the editor waited: as
             // after a size change outside the editor.
             if (DisplaySizeChanged)
                 TakeUpNewGeometry();
-            // Step 8.
+            // Show the window as the last command left it, then wait for
+            // the next command and run it.
             RefreshWindow();
             AwaitingCommandKey = true;
             DispatchCommand = ReadNextCommand(0);
             AwaitingCommandKey = false;
             RunDispatchedCommand();
-        } while (FileCount > 0); // step 16
-        // Step 17.
+        } while (FileCount > 0);
+        // The last file is closed: the editor ends, unless the command asked
+        // for the start screen again.
         if (!BackToStartScreen)
             return;
         BackToStartScreen = false;

@@ -1,6 +1,6 @@
 // The handlers of the editing commands: movement, character and line
 // editing, tabs, indentation, wrap, reformat, the mode switches and the
-// cursor tests macros use.
+// cursor conditions macros use.
 #pragma once
 
 #include <cstdint>

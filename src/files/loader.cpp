@@ -131,11 +131,11 @@ bool TryDefaultExtensions(const ResolvedPath& resolved, ListState& list, bool& a
         if (slot[0] != '.')
             break;
         char candidate[PATH_MAX];
-        const size_t length = std::strlen(resolved.spec);
+        const size_t length = std::strlen(resolved.pattern);
         const size_t extension = strnlen(slot, sizeof slot);
         if (length + extension >= sizeof candidate)
             continue;
-        std::memcpy(candidate, resolved.spec, length);
+        std::memcpy(candidate, resolved.pattern, length);
         std::memcpy(candidate + length, slot, extension);
         candidate[length + extension] = '\0';
         if (DosFindFirst(candidate, FindFiles) != nullptr) {
@@ -154,16 +154,16 @@ bool OpenName(const char* typed, ListState& list)
         ShowErrorBox("Open error.");
         return true;
     }
-    const bool pattern = HasWildcard(resolved.spec);
+    const bool wildcard = HasWildcard(resolved.pattern);
     const bool loadAll =
         IsOn(list.source == LoadSource::CommandLine ? Settings.LoadAllMatchesCmdLine
                                                     : Settings.LoadAllMatchesPrompt);
-    if (pattern && !(HasWildcard(typed) && loadAll)) {
+    if (wildcard && !(HasWildcard(typed) && loadAll)) {
         // A directory, no name at all, or a pattern to choose from: exactly
         // the file chosen from the directory pick list, or none.
         char chosen[PATH_MAX];
         uint16_t attributes = 0;
-        if (!PickFile(resolved.spec, chosen))
+        if (!PickFile(resolved.pattern, chosen))
             return true;
         if (DosGetAttributes(chosen, attributes) != 0) {
             ShowErrorBox("Open error.");
@@ -173,30 +173,30 @@ bool OpenName(const char* typed, ListState& list)
     }
 
     bool added = false;
-    for (const char* name = DosFindFirst(resolved.spec, FindFiles); name; name = DosFindNext()) {
+    for (const char* name = DosFindFirst(resolved.pattern, FindFiles); name; name = DosFindNext()) {
         char path[PATH_MAX];
         if (!JoinPath(resolved.directory, name, path))
             continue;
         if (!AddFileBuffer(path, DosFoundAttributes(), false, list))
             return false;
         added = true;
-        if (!pattern)
+        if (!wildcard)
             break;
     }
     if (added)
         return true;
-    if (!pattern && ExtensionPosition(resolved.spec) == 0) {
+    if (!wildcard && ExtensionPosition(resolved.pattern) == 0) {
         if (!TryDefaultExtensions(resolved, list, added))
             return false;
         if (added)
             return true;
     }
     // A pattern that matched nothing names no file that could be made.
-    if (pattern || !CanCreate(resolved.spec)) {
+    if (wildcard || !CanCreate(resolved.pattern)) {
         ShowErrorBox("Open error.");
         return true;
     }
-    return AddFileBuffer(resolved.spec, 0, true, list);
+    return AddFileBuffer(resolved.pattern, 0, true, list);
 }
 
 // The option rule of the prompt: more than two characters, "-", and one of

@@ -218,8 +218,8 @@ FileAnswer ResolveFileAnswer(char (&answer)[PATH_MAX])
     ResolvedPath resolved;
     if (!ResolvePath(answer, resolved, true))
         return NoSuchFile;
-    if (HasWildcard(resolved.spec))
-        return PickFile(resolved.spec, answer) ? ExistingFile : NoChoice;
-    std::strcpy(answer, resolved.spec);
+    if (HasWildcard(resolved.pattern))
+        return PickFile(resolved.pattern, answer) ? ExistingFile : NoChoice;
+    std::strcpy(answer, resolved.pattern);
     return resolved.error == 0 ? ExistingFile : NoSuchFile;
 }

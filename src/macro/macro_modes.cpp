@@ -32,7 +32,7 @@ void ToggleToMatch(uint8_t now, uint8_t wanted, CommandId toggle)
 
 } // namespace
 
-void InitModeCommands()
+void InitMacroModes()
 {
     Saved = SavedModes{};
 }

@@ -14,3 +14,6 @@ void InitRepeatCommand();
 // macro plays now) the macro is replayed `count` times, otherwise the
 // previous command runs `count` times with the same CurrentEvent. Returns 1.
 int16_t RepeatPrevious(uint16_t count);
+
+// 159: asks how many times, then RepeatPrevious with the count typed.
+int16_t RepeatCmd();

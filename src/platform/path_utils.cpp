@@ -112,7 +112,7 @@ size_t NormalizePath(char* path)
 
 bool ResolvePath(const char* typed, ResolvedPath& result, bool atPrompt)
 {
-    result.spec[0] = '\0';
+    result.pattern[0] = '\0';
     result.directory[0] = '\0';
     result.error = 0;
     const char* prefix = "";
@@ -126,30 +126,30 @@ bool ResolvePath(const char* typed, ResolvedPath& result, bool atPrompt)
     const size_t prefixLength = std::strlen(prefix);
     const size_t restLength = std::strlen(rest);
     // Room is kept for a directory's "/*".
-    if (prefixLength + restLength + 2 >= sizeof result.spec) {
+    if (prefixLength + restLength + 2 >= sizeof result.pattern) {
         result.error = ENAMETOOLONG;
         return false;
     }
-    std::memcpy(result.spec, prefix, prefixLength);
-    std::memcpy(result.spec + prefixLength, rest, restLength + 1);
-    size_t length = NormalizePath(result.spec);
+    std::memcpy(result.pattern, prefix, prefixLength);
+    std::memcpy(result.pattern + prefixLength, rest, restLength + 1);
+    size_t length = NormalizePath(result.pattern);
 
     uint16_t attributes = 0;
-    const int error = length == 0 ? 0 : DosGetAttributes(result.spec, attributes);
-    const bool directory = length == 0 || result.spec[length - 1] == '/' ||
+    const int error = length == 0 ? 0 : DosGetAttributes(result.pattern, attributes);
+    const bool directory = length == 0 || result.pattern[length - 1] == '/' ||
                            (error == 0 && (attributes & DirectoryAttribute));
     if (directory) {
-        if (length > 0 && result.spec[length - 1] != '/')
-            result.spec[length++] = '/';
-        result.spec[length] = '\0';
-        std::memcpy(result.directory, result.spec, length + 1);
-        std::memcpy(result.spec + length, "*", 2);
+        if (length > 0 && result.pattern[length - 1] != '/')
+            result.pattern[length++] = '/';
+        result.pattern[length] = '\0';
+        std::memcpy(result.directory, result.pattern, length + 1);
+        std::memcpy(result.pattern + length, "*", 2);
         return true;
     }
     result.error = error;
     if (error != 0 && !DoesNotExist(error))
         return false;
-    std::memcpy(result.directory, result.spec, length + 1);
+    std::memcpy(result.directory, result.pattern, length + 1);
     DirectoryPart(result.directory);
     return true;
 }

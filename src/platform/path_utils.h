@@ -26,7 +26,7 @@ void LowerCase(char* text);
 size_t NormalizePath(char* path);
 
 struct ResolvedPath {
-    char spec[PATH_MAX];      // full normalised path; a directory becomes "dir/*"
+    char pattern[PATH_MAX];   // full normalised path to look for; a directory becomes "dir/*"
     char directory[PATH_MAX]; // the full path up to and including its last "/"
     int error;                // 0: the name exists; DoesNotExist: not yet; else why it failed
 };

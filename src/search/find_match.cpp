@@ -58,7 +58,7 @@ StoredLine CursorStoredLine()
     return {NodeText(node), NodeLength(node)};
 }
 
-// Step 2: the lines the scan starts and stops on. False when the search
+// The lines the scan starts and stops on. False when the search
 // cannot start (the reason was shown) or, after a move to the block's next
 // line, found the cursor outside the block (nothing shown yet).
 struct ScanLines {
@@ -208,7 +208,7 @@ bool FindMatch(int offset, bool again)
             ShowStatusMessage(JoinMessage({"Searching for: ", SearchString}));
         LineGoto(lines.start);
 
-        // Step 5: the part of the first line to look in.
+        // The part of the first line to look in.
         StoredLine line = CursorStoredLine();
         int from = cursorIndex + offset;
         int limit = line.length;
@@ -220,7 +220,8 @@ bool FindMatch(int offset, bool again)
             from = 1;
         }
 
-        // Step 6.
+        // Line by line towards the stop line: forward, the first match the
+        // options accept; backward, the last accepted match on its line.
         ColumnWalk walk{line.text, tabWidth};
         int remembered = 0;
         for (;;) {
@@ -269,7 +270,7 @@ bool FindMatch(int offset, bool again)
         }
     }
 
-    // Step 9: back where the search started.
+    // Not found: the cursor goes back where the search started.
     ReturnToLine(home);
     LoadLine();
     RestoreColumn(homeColumn);

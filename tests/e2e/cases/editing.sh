@@ -56,7 +56,9 @@ too_small() {
 check "a terminal too small shows a note, then the editor again" too_small
 
 restored_after_sigterm() {
-    pkill -TERM -f "^$bin notes.txt" || return 1
+    local pid
+    pid=$(editor_pid)
+    [ -n "$pid" ] && kill -TERM "$pid" || return 1
     wait_exit && [ "$(exit_status)" = 1 ] && terminal_restored && screen | grep -q '^BEFORE$'
 }
 check "SIGTERM: terminal restored, status 1" restored_after_sigterm

@@ -24,9 +24,9 @@ check "stty -a after exit: line editing, echo and signals on" stty_sane_after_ex
 # the editor back, redrawn.
 stop_and_continue() {
     edit_notes || return 1
-    local editor_pid
-    editor_pid=$(pgrep -P "$(flag pane_pid)" -x tavlo | head -n 1)
-    [ -n "$editor_pid" ] && kill -TSTP "$editor_pid" || return 1
+    local pid
+    pid=$(editor_pid)
+    [ -n "$pid" ] && kill -TSTP "$pid" || return 1
     wait_for 'Stopped' && [ "$(flag alternate_on)" = 0 ] && [ "$(flag cursor_flag)" = 1 ] ||
         return 1
     # The list that started the editor went on when it stopped: fg's own
@@ -41,10 +41,10 @@ check "SIGTSTP: terminal back while stopped, editor redrawn after fg" stop_and_c
 # A crash signal: the terminal is given back by the handler, and the signal
 # still ends the editor.
 crash_restores_terminal() {
-    local sig=$1 editor_pid
+    local sig=$1 pid
     edit_notes || return 1
-    editor_pid=$(pgrep -P "$(flag pane_pid)" -x tavlo | head -n 1)
-    [ -n "$editor_pid" ] && kill -"$sig" "$editor_pid" || return 1
+    pid=$(editor_pid)
+    [ -n "$pid" ] && kill -"$sig" "$pid" || return 1
     # A sanitizer's report may have scrolled the shell's lines away.
     wait_exit && [ "$(exit_status)" != 0 ] && terminal_restored && ! shows '^│line 1 '
 }

@@ -2,7 +2,7 @@
 # unsaved text in a new ".save" file beside the original.
 
 rescue_on_signal() {
-    local sig=$1 shell_pid editor_pid
+    local sig=$1 pid
     # A server still going down from the case before can refuse the first start.
     open_shell || { sleep 0.3; open_shell; } || return 1
     printf 'old text\n' >"$work/notes.txt"
@@ -11,10 +11,9 @@ rescue_on_signal() {
     wait_for 'old text' || return 1
     keys -l "NEW "
     wait_for 'NEW old text' || return 1
-    shell_pid=$(flag pane_pid)
-    editor_pid=$(pgrep -P "$shell_pid" -x tavlo | head -n 1)
-    [ -n "$editor_pid" ] || return 1
-    kill -"$sig" "$editor_pid"
+    pid=$(editor_pid)
+    [ -n "$pid" ] || return 1
+    kill -"$sig" "$pid"
     wait_exit && [ "$(exit_status)" = 1 ] && terminal_restored &&
         [ "$(cat "$work/notes.txt")" = "old text" ] &&
         [ "$(cat "$work/notes.txt.save")" = "NEW old text" ] &&

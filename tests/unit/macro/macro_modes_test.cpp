@@ -12,7 +12,7 @@ struct ModeCommands : ::testing::Test {
     void SetUp() override
     {
         InitSettings();
-        InitModeCommands();
+        InitMacroModes();
         ScreenUpdatesOff = false;
     }
     void TearDown() override { ScreenUpdatesOff = false; }

@@ -101,7 +101,7 @@ TEST(ResolvePath, TurnsTypedNamesIntoFullPaths)
     const struct {
         const char* typed;
         bool atPrompt;
-        std::string spec;
+        std::string pattern;
         std::string directory;
         int error;
     } cases[] = {
@@ -128,7 +128,7 @@ TEST(ResolvePath, TurnsTypedNamesIntoFullPaths)
     for (const auto& c : cases) {
         ResolvedPath result;
         EXPECT_TRUE(ResolvePath(c.typed, result, c.atPrompt)) << c.typed;
-        EXPECT_EQ(result.spec, c.spec) << c.typed;
+        EXPECT_EQ(result.pattern, c.pattern) << c.typed;
         EXPECT_EQ(result.directory, c.directory) << c.typed;
         EXPECT_EQ(result.error, c.error) << c.typed;
     }

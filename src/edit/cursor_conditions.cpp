@@ -1,4 +1,4 @@
-// The cursor tests that macros branch on (with JumpIfDone / JumpIfFailed).
+// The cursor conditions that macros branch on (with JumpIfDone / JumpIfFailed).
 
 #include "base/settings.h"
 #include "edit/cursor_in_block.h"

@@ -1,12 +1,16 @@
-// Quitting files: one at a time with a question when it is changed, and all
-// of them at once for the commands that end the editor.
+// Saving and quitting files: the current file saved, or quit without a
+// question; one file quit with a question when it is changed, and all of
+// them at once for the commands that end the editor.
+#include "base/command_runner.h"
 #include "base/loop_state.h"
+#include "base/settings.h"
 #include "display/windows.h"
 #include "files/file_commands.h"
 #include "files/file_writer.h"
 #include "files/loader.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
+#include "ui/messages.h"
 #include "ui/questions.h"
 
 namespace {
@@ -32,6 +36,26 @@ int16_t SaveIfChangedAndQuit()
 }
 
 } // namespace
+
+int16_t QuitNow()
+{
+    if (FileCount == 1) {
+        RunCommand(CommandId::OneWindow);
+        if (IsOn(Settings.PromptAfterLastQuit) && !AllFilesRunning)
+            BackToStartScreen = true;
+    }
+    ShowStatusMessage(JoinMessage({"Quitting ", CurrentBuffer.FileName}));
+    const uint32_t file = CurrentBuffer.id;
+    if (CurrentBuffer.undeleteBuffer != NullAddr)
+        DeleteBuffer(BufferAt(CurrentBuffer.undeleteBuffer).id);
+    DeleteBuffer(file);
+    return 1;
+}
+
+int16_t SaveFile()
+{
+    return int16_t(SaveCurrentFile());
+}
 
 int16_t QuitFile()
 {
