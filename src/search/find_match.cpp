@@ -112,9 +112,17 @@ StartResult FindScanLines(bool back, bool again, bool global, ScanLines& lines)
     return StartResult::Start;
 }
 
+// The display columns an occurrence covers, from the first cell of its
+// first character to the last cell of its last: a tab in it is as wide as
+// it is shown.
+struct Span {
+    int first;
+    int last;
+};
+
 // Whether an occurrence at d (1-based) in characters ..limit of the line
-// passes the Whole-words and Local tests; `column` is its display column.
-bool Acceptable(const StoredLine& line, int d, int limit, int column, int32_t lineNumber)
+// passes the Whole-words and Local tests.
+bool Acceptable(const StoredLine& line, int d, int limit, Span span, int32_t lineNumber)
 {
     const int length = SearchLength;
     if (Flag(WholeWordsFlag)) {
@@ -124,11 +132,11 @@ bool Acceptable(const StoredLine& line, int d, int limit, int column, int32_t li
             return false;
     }
     if (Flag(LocalFlag) &&
-        (column < BlockLeftLimit(lineNumber) || column + length - 1 > BlockRightLimit(lineNumber)))
+        (span.first < BlockLeftLimit(lineNumber) || span.last > BlockRightLimit(lineNumber)))
         return false;
     // Tabs shown wide can carry text past the last column the cursor reaches:
     // such an occurrence can be neither shown nor replaced.
-    return column + length - 1 <= MaxLineLength;
+    return span.last <= MaxLineLength;
 }
 
 void ReportNotFound(bool replacing)
@@ -221,8 +229,10 @@ bool FindMatch(int offset, bool again)
         }
 
         // Line by line towards the stop line: forward, the first match the
-        // options accept; backward, the last accepted match on its line.
-        ColumnWalk walk{line.text, tabWidth};
+        // options accept; backward, the last accepted match on its line. The
+        // walks find where candidates begin and end on the screen.
+        ColumnWalk firstWalk{line.text, tabWidth};
+        ColumnWalk lastWalk{line.text, tabWidth};
         int remembered = 0;
         for (;;) {
             const int at = from <= limit ? MatchText(line.text, from, limit, ignoreCase) : 0;
@@ -238,14 +248,16 @@ bool FindMatch(int offset, bool again)
                 if (!(back ? LinePrev() : LineNext()) || Interrupted)
                     break;
                 line = CursorStoredLine();
-                walk = ColumnWalk{line.text, tabWidth};
+                firstWalk = ColumnWalk{line.text, tabWidth};
+                lastWalk = ColumnWalk{line.text, tabWidth};
                 from = 1;
                 limit = line.length;
                 continue;
             }
             from = at + 1;
-            const int column = walk.ColumnOf(at);
-            if (!Acceptable(line, at, limit, column, CurrentBuffer.currentLineNumber))
+            const Span candidate{firstWalk.ColumnOf(at - 1) + 1,
+                                 lastWalk.ColumnOf(at + length - 1)};
+            if (!Acceptable(line, at, limit, candidate, CurrentBuffer.currentLineNumber))
                 continue;
             if (!back) {
                 d = at;
@@ -261,11 +273,13 @@ bool FindMatch(int offset, bool again)
         }
         if (found) {
             LoadLine();
-            SetColumn(TextIndexColumn(line.text, d, tabWidth));
-            ShowFoundText(length);
+            const int first = TextIndexColumn(line.text, d - 1, tabWidth) + 1;
+            SetColumn(first);
+            FoundWidth = TextIndexColumn(line.text, d + length - 1, tabWidth) - first + 1;
+            ShowFoundText(FoundWidth);
             TextDirty = true;
             if (!replacing)
-                ShowFoundHighlight(length);
+                ShowFoundHighlight(FoundWidth);
             return true;
         }
     }

@@ -59,17 +59,19 @@ Answer AskReplace(int length)
 }
 
 // The match at the cursor becomes ReplaceString: the characters both have
-// are overwritten, the rest deleted or inserted. The cursor ends just after
-// the replacement (at most on column 512).
+// are overwritten, the rest deleted or inserted. The line is edited as it is
+// shown, so a tab in the match goes with every column it covers. The cursor
+// ends just after the replacement (at most on column 512).
 bool ReplaceAtCursor()
 {
-    const int common = std::min(SearchLength, ReplaceLength);
+    const int matched = FoundWidth;
+    const int common = std::min(matched, ReplaceLength);
     const auto* replacement = reinterpret_cast<const uint8_t*>(ReplaceString);
-    if (SearchLength > ReplaceLength)
-        DeleteChars(SearchLength - ReplaceLength);
+    if (matched > ReplaceLength)
+        DeleteChars(matched - ReplaceLength);
     PutChars(replacement, common);
-    if (ReplaceLength > SearchLength)
-        InsChars(replacement + common, ReplaceLength - SearchLength);
+    if (ReplaceLength > matched)
+        InsChars(replacement + common, ReplaceLength - matched);
     return CommitLine();
 }
 
@@ -135,7 +137,7 @@ int16_t ReplaceRun(bool again)
         if (prompting) {
             returnLine = CurrentBuffer.currentLineNumber;
             returnCol = CurrentBuffer.cursorCol;
-            const Answer answer = AskReplace(SearchLength);
+            const Answer answer = AskReplace(FoundWidth);
             if (answer == Answer::No) {
                 offset = 1;
                 continue;

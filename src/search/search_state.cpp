@@ -6,6 +6,7 @@
 
 char SearchString[SearchTextSize];
 int SearchLength;
+int FoundWidth;
 uint8_t FoldedPattern[SearchTextSize][2];
 bool SearchFlags[SearchFlagCount];
 int32_t ReplaceLimit;
@@ -16,6 +17,7 @@ void InitSearch()
 {
     std::memset(SearchString, 0, sizeof SearchString);
     SearchLength = 0;
+    FoundWidth = 0;
     std::memset(FoldedPattern, 0, sizeof FoldedPattern);
     std::memset(SearchFlags, 0, sizeof SearchFlags);
     ReplaceLimit = 0;

@@ -10,6 +10,9 @@ constexpr int SearchTextSize = 60;
 
 extern char SearchString[SearchTextSize]; // NUL-terminated
 extern int SearchLength;                  // 0 = nothing to search for
+// The display columns the last match covers: SearchLength, or more where a
+// tab in it is shown wide.
+extern int FoundWidth;
 
 // For each character of SearchString its lower-case and its upper-case form;
 // only A..Z and a..z have two.

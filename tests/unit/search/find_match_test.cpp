@@ -171,6 +171,38 @@ TEST_F(FindMatchTest, TabsShownWidePutTheCursorOnTheDisplayColumn)
     EXPECT_EQ(Col(), 2);
 }
 
+// A match that holds a tab covers every cell the tab is shown on: the
+// cursor goes to its first cell, the highlight reaches its last, and the
+// block option measures it so.
+TEST_F(FindMatchTest, AMatchHoldingATabCoversTheCellsItIsShownOn)
+{
+    Settings.TabsExpand = 1;
+    Settings.FoundColor = 0x4E;
+    CurrentBuffer.PhysicalTabWidth = 8;
+    Lines({"a\tbc"}); // the tab on columns 2..8, b on 9
+    Pattern("\tb");
+    LastSearchKind = FindSearch;
+    ASSERT_TRUE(FindMatch(0, false));
+    EXPECT_EQ(Col(), 2);
+    EXPECT_EQ(FoundWidth, 8);
+    const int row = CurrentBuffer.cursorRow;
+    for (int col = 2; col <= 9; ++col)
+        EXPECT_EQ(WindowCell(col, row).attr, 0x4E) << col;
+    EXPECT_EQ(WindowCell(10, row).attr, Settings.CursorLineColor);
+
+    // Inside a column block of columns 5..9 the tab sticks out on the left.
+    BlockBufferId = CurrentBuffer.id;
+    BlockKind = ColumnBlock;
+    BlockBeginLine = BlockEndLine = 1;
+    BlockBeginCol = 5;
+    BlockEndCol = 10;
+    Pattern("\tb", "lg");
+    LastSearchKind = ReplaceSearch; // quietly
+    EXPECT_FALSE(FindMatch(0, false));
+    BlockBeginCol = 2;
+    EXPECT_TRUE(FindMatch(0, false));
+}
+
 TEST_F(FindMatchTest, AMatchShownPastColumn512IsSkipped)
 {
     Settings.TabsExpand = 1;

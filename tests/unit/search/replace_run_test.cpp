@@ -184,4 +184,41 @@ TEST_F(ReplaceRunTest, InAColumnBlockEveryLineIsReplaced)
     }
 }
 
+// The search reads the stored line, where a tab is one character; the
+// replacement takes every column the match is shown on.
+struct TabCase {
+    const char* name;
+    uint8_t tabsExpand;
+    const char* line;
+    const char* pattern;
+    const char* replacement;
+    const char* result;
+};
+
+const TabCase TabCases[] = {
+    {"TabInside", 1, "ab\tcd", "b\tc", "WXYZ", "aWXYZd"},
+    {"TabFirst", 1, "a\tbc", "\tb", "X", "aXc"},
+    {"TabLast", 1, "ab\tc", "b\t", "X", "aXc"},
+    {"TwoTabs", 1, "\t\tx\ty", "\tx\t", "-", "        -y"},
+    {"TabsNotExpanded", 0, "ab\tcd", "b\tc", "WXYZ", "aWXYZd"},
+};
+
+TEST_F(ReplaceRunTest, AMatchHoldingATabIsReplacedWhole)
+{
+    for (const TabCase& c : TabCases) {
+        SCOPED_TRACE(c.name);
+        InitBufferRing();
+        InitTextStorage(256 * 1024);
+        ASSERT_NE(MakeBuffer(FileKind, "a.txt"), 0u);
+        ASSERT_TRUE(CreateWindow(1, 1, TextArea.Width(), TextArea.Height()));
+        Settings.TabsExpand = c.tabsExpand;
+        CurrentBuffer.PhysicalTabWidth = 8;
+        Lines({c.line});
+        Pattern(c.pattern, "n");
+        Replacement(c.replacement);
+        EXPECT_EQ(ReplaceRun(false), 1);
+        EXPECT_EQ(Text(), (std::vector<std::string>{c.result}));
+    }
+}
+
 } // namespace
