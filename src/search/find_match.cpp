@@ -10,6 +10,7 @@
 #include "edit/cursor_in_block.h"
 #include "edit/word_chars.h"
 #include "search/match_text.h"
+#include "search/regex_match.h"
 #include "search/search_state.h"
 #include "search/text_index.h"
 #include "text/block_marks.h"
@@ -112,31 +113,71 @@ StartResult FindScanLines(bool back, bool again, bool global, ScanLines& lines)
     return StartResult::Start;
 }
 
-// The display columns an occurrence covers, from the first cell of its
-// first character to the last cell of its last: a tab in it is as wide as
-// it is shown.
-struct Span {
-    int first;
-    int last;
+// An occurrence: `count` characters from character `at` (1-based), and the
+// display columns it covers, from the first cell of its first character to
+// the last cell of its last: a tab in it is as wide as it is shown.
+struct Occurrence {
+    int at = 0;
+    int count = 0;
+    int first = 0;
+    int last = 0;
 };
 
-// Whether an occurrence at d (1-based) in characters ..limit of the line
-// passes the Whole-words and Local tests.
-bool Acceptable(const StoredLine& line, int d, int limit, Span span, int32_t lineNumber)
+// Whether an occurrence in characters ..limit of the line passes the
+// Whole-words and Local tests.
+bool Acceptable(const StoredLine& line, const Occurrence& found, int limit, int32_t lineNumber)
 {
-    const int length = SearchLength;
+    const int d = found.at;
     if (Flag(WholeWordsFlag)) {
         if (d > 1 && IsWordChar(line.text[d - 2]))
             return false;
-        if (d + length <= limit && IsWordChar(line.text[d + length - 1]))
+        if (d + found.count <= limit && IsWordChar(line.text[d + found.count - 1]))
             return false;
     }
     if (Flag(LocalFlag) &&
-        (span.first < BlockLeftLimit(lineNumber) || span.last > BlockRightLimit(lineNumber)))
+        (found.first < BlockLeftLimit(lineNumber) || found.last > BlockRightLimit(lineNumber)))
         return false;
     // Tabs shown wide can carry text past the last column the cursor reaches:
     // such an occurrence can be neither shown nor replaced.
-    return span.last <= MaxLineLength;
+    return found.last <= MaxLineLength;
+}
+
+enum class Scan { Found, None, TooComplex };
+
+// Walks along one line's candidates, which begin at rising indexes.
+struct LineWalks {
+    ColumnWalk first;
+    ColumnWalk last;
+};
+
+// The next occurrence of the search string or pattern that starts at
+// character `from` or later and ends by `limit`.
+Scan NextOccurrence(const StoredLine& line, int from, int limit, bool ignoreCase, LineWalks& walks,
+                    Occurrence& found)
+{
+    if (!Flag(RegexFlag)) {
+        found.at = from <= limit ? MatchText(line.text, from, limit, ignoreCase) : 0;
+        found.count = SearchLength;
+    } else {
+        // A pattern may match the empty text just past the line's last
+        // character, but not the empty text at the cursor that ends a
+        // backward search; the line after the end has no text to match.
+        const int lastStart = limit == line.length ? limit + 1 : limit;
+        found.at = 0;
+        if (line.text != nullptr && from <= lastStart) {
+            const RegexResult result =
+                MatchRegex(line.text, line.length, from, limit, found.at, found.count);
+            if (result == RegexResult::TooComplex)
+                return Scan::TooComplex;
+            if (result == RegexResult::None || found.at > lastStart)
+                found.at = 0;
+        }
+    }
+    if (found.at == 0)
+        return Scan::None;
+    found.first = walks.first.ColumnOf(found.at - 1) + 1;
+    found.last = walks.last.ColumnOf(found.at + found.count - 1);
+    return Scan::Found;
 }
 
 void ReportNotFound(bool replacing)
@@ -189,6 +230,9 @@ bool FindMatch(int offset, bool again)
     const int length = SearchLength;
     if (length == 0)
         return false;
+    const bool regex = Flag(RegexFlag);
+    if (regex && !PrepareRegex())
+        return false;
     const bool back = Flag(BackFlag);
     const bool global = Flag(GlobalFlag) && !again;
     const bool ignoreCase = Flag(IgnoreCaseFlag) || Flag(UpperLowerFlag);
@@ -210,7 +254,8 @@ bool FindMatch(int offset, bool again)
     if (started == StartResult::Failed)
         return false;
     bool found = false;
-    int d = 0;
+    bool tooComplex = false;
+    Occurrence match;
     if (started == StartResult::Start) {
         if (!replacing)
             ShowStatusMessage(JoinMessage({"Searching for: ", SearchString}));
@@ -231,14 +276,18 @@ bool FindMatch(int offset, bool again)
         // Line by line towards the stop line: forward, the first match the
         // options accept; backward, the last accepted match on its line. The
         // walks find where candidates begin and end on the screen.
-        ColumnWalk firstWalk{line.text, tabWidth};
-        ColumnWalk lastWalk{line.text, tabWidth};
-        int remembered = 0;
+        LineWalks walks{{line.text, tabWidth}, {line.text, tabWidth}};
+        Occurrence remembered;
         for (;;) {
-            const int at = from <= limit ? MatchText(line.text, from, limit, ignoreCase) : 0;
-            if (at == 0) {
-                if (remembered != 0) {
-                    d = remembered;
+            Occurrence next;
+            const Scan scan = NextOccurrence(line, from, limit, ignoreCase, walks, next);
+            if (scan == Scan::TooComplex) {
+                tooComplex = true;
+                break;
+            }
+            if (scan == Scan::None) {
+                if (remembered.at != 0) {
+                    match = remembered;
                     found = true;
                     break;
                 }
@@ -248,34 +297,33 @@ bool FindMatch(int offset, bool again)
                 if (!(back ? LinePrev() : LineNext()) || Interrupted)
                     break;
                 line = CursorStoredLine();
-                firstWalk = ColumnWalk{line.text, tabWidth};
-                lastWalk = ColumnWalk{line.text, tabWidth};
+                walks = LineWalks{{line.text, tabWidth}, {line.text, tabWidth}};
                 from = 1;
                 limit = line.length;
                 continue;
             }
-            from = at + 1;
-            const Span candidate{firstWalk.ColumnOf(at - 1) + 1,
-                                 lastWalk.ColumnOf(at + length - 1)};
-            if (!Acceptable(line, at, limit, candidate, CurrentBuffer.currentLineNumber))
+            from = next.at + 1;
+            if (!Acceptable(line, next, limit, CurrentBuffer.currentLineNumber))
                 continue;
             if (!back) {
-                d = at;
+                match = next;
                 found = true;
                 break;
             }
-            remembered = at;
-            if (limit - from + 1 < length) {
-                d = remembered;
+            remembered = next;
+            if (!regex && limit - from + 1 < length) {
+                match = remembered;
                 found = true;
                 break;
             }
         }
         if (found) {
+            if (regex)
+                KeepRegexGroups(line.text);
+            FoundLength = match.count;
+            FoundWidth = match.last - match.first + 1;
             LoadLine();
-            const int first = TextIndexColumn(line.text, d - 1, tabWidth) + 1;
-            SetColumn(first);
-            FoundWidth = TextIndexColumn(line.text, d + length - 1, tabWidth) - first + 1;
+            SetColumn(match.first);
             ShowFoundText(FoundWidth);
             TextDirty = true;
             if (!replacing)
@@ -288,6 +336,9 @@ bool FindMatch(int offset, bool again)
     ReturnToLine(home);
     LoadLine();
     RestoreColumn(homeColumn);
-    ReportNotFound(replacing);
+    if (tooComplex)
+        ShowErrorBox("Pattern too complex");
+    else
+        ReportNotFound(replacing);
     return false;
 }

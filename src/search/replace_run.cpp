@@ -7,6 +7,7 @@
 #include "edit/edit_commands.h"
 #include "input/command_reader.h"
 #include "search/find_match.h"
+#include "search/regex_match.h"
 #include "search/search_state.h"
 #include "text/block_marks.h"
 #include "text/buffer_ring.h"
@@ -64,14 +65,20 @@ Answer AskReplace(int length)
 // ends just after the replacement (at most on column 512).
 bool ReplaceAtCursor()
 {
-    const int matched = FoundWidth;
-    const int common = std::min(matched, ReplaceLength);
     const auto* replacement = reinterpret_cast<const uint8_t*>(ReplaceString);
-    if (matched > ReplaceLength)
-        DeleteChars(matched - ReplaceLength);
+    int length = ReplaceLength;
+    uint8_t expanded[MaxLineLength];
+    if (Flag(RegexFlag)) {
+        length = ExpandReplacement(ReplaceString, ReplaceLength, expanded, MaxLineLength);
+        replacement = expanded;
+    }
+    const int matched = FoundWidth;
+    const int common = std::min(matched, length);
+    if (matched > length)
+        DeleteChars(matched - length);
     PutChars(replacement, common);
-    if (ReplaceLength > matched)
-        InsChars(replacement + common, ReplaceLength - matched);
+    if (length > matched)
+        InsChars(replacement + common, length - matched);
     return CommitLine();
 }
 
@@ -155,6 +162,9 @@ int16_t ReplaceRun(bool again)
         if (!ReplaceAtCursor())
             break;
         ++count;
+        // The next search starts a character on after an empty match, so
+        // the same place never matches twice.
+        offset = FoundLength == 0 ? 1 : 0;
         if (ReplaceLimitGiven && count >= ReplaceLimit)
             break;
         if (!ContinueAfter(startCol))

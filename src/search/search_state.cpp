@@ -12,6 +12,7 @@ bool SearchFlags[SearchFlagCount];
 int32_t ReplaceLimit;
 bool ReplaceLimitGiven;
 uint8_t LastSearchKind;
+int FoundLength;
 
 void InitSearch()
 {
@@ -23,6 +24,7 @@ void InitSearch()
     ReplaceLimit = 0;
     ReplaceLimitGiven = false;
     LastSearchKind = NoSearchYet;
+    FoundLength = 0;
 }
 
 void FoldPattern()

@@ -27,15 +27,20 @@ enum SearchFlag : int {
     NoPromptFlag = 4,   // n: replace without asking
     GlobalFlag = 5,     // g: from the first (or last) line, not the cursor
     LocalFlag = 6,      // l: only inside the marked block
-    SearchFlagCount = 7,
+    RegexFlag = 7,      // x: the string is a regular expression
+    SearchFlagCount = 8,
 };
-constexpr char SearchFlagLetters[SearchFlagCount + 1] = "biuwngl";
+constexpr char SearchFlagLetters[SearchFlagCount + 1] = "biuwnglx";
 extern bool SearchFlags[SearchFlagCount];
 
 // The first run of digits in the options: how many replacements to make.
 // Kept 32-bit so that any count the 8-character prompt holds stays itself.
 extern int32_t ReplaceLimit;
 extern bool ReplaceLimitGiven;
+
+// The stored characters the last match covers: SearchLength for literal
+// text; a pattern's matches differ in length, and may be empty.
+extern int FoundLength;
 
 enum SearchKind : uint8_t { NoSearchYet = 0, FindSearch = 1, ReplaceSearch = 2 };
 extern uint8_t LastSearchKind; // what SearchNext repeats

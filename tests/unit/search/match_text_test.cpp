@@ -33,9 +33,9 @@ constexpr OptionsCase OptionsCases[] = {
     {"IG", "ig", false, 0},
     {"", "", false, 0},
     {"bUwNgL", "buwngl", false, 0},
-    {"xyz", "", false, 0},
+    {"xyz", "x", false, 0}, // y and z name no flag; x is the pattern option
     {"1G", "g", true, 1},
-    {"n12x34", "n", true, 12},
+    {"n12x34", "nx", true, 12},
     {"0", "", true, 0},
     // Wider than 16 bits: the count stays what was typed.
     {"40000", "", true, 40000},

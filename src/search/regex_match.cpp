@@ -1,0 +1,167 @@
+#include "search/regex_match.h"
+
+#include "search/search_state.h"
+#include "text/line_node.h"
+#include "ui/messages.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <algorithm>
+#include <cstring>
+#include <pcre2.h>
+#include <string>
+
+namespace {
+
+// A pattern that backtracks without end is stopped here: far more than any
+// sensible pattern needs on a 512-character line, and a fraction of a second.
+constexpr uint32_t MatchLimit = 1'000'000;
+constexpr int GroupCount = 10;
+
+struct CompiledPattern {
+    pcre2_code* code = nullptr;
+    pcre2_match_data* match = nullptr;
+    pcre2_match_context* context = nullptr;
+    std::string source; // the pattern text and options it was made from
+    uint32_t options = 0;
+};
+
+CompiledPattern Pattern;
+
+// The groups of the last kept match, copied out of the line they matched in,
+// so the replacement can be built after the line is loaded for editing.
+uint8_t KeptText[MaxLineLength];
+PCRE2_SIZE KeptGroups[GroupCount][2];
+int KeptGroupCount = 0;
+
+void FreePattern()
+{
+    pcre2_match_data_free(Pattern.match);
+    pcre2_match_context_free(Pattern.context);
+    pcre2_code_free(Pattern.code);
+    Pattern = CompiledPattern{};
+}
+
+uint32_t CompileOptions()
+{
+    uint32_t options = 0;
+    if (Flag(IgnoreCaseFlag) || Flag(UpperLowerFlag))
+        options |= PCRE2_CASELESS;
+    return options;
+}
+
+void ShowBadPattern(int error, PCRE2_SIZE offset)
+{
+    PCRE2_UCHAR reason[256];
+    if (pcre2_get_error_message(error, reason, sizeof reason) < 0)
+        std::strcpy(reinterpret_cast<char*>(reason), "unknown error");
+    const std::string at = std::to_string(offset);
+    ShowErrorBox(JoinMessage({"Bad pattern: ", reinterpret_cast<const char*>(reason), " at ", at}));
+}
+
+} // namespace
+
+bool PrepareRegex()
+{
+    const std::string source(SearchString, size_t(SearchLength));
+    const uint32_t options = CompileOptions();
+    if (Pattern.code != nullptr && Pattern.source == source && Pattern.options == options)
+        return true;
+    FreePattern();
+    int error = 0;
+    PCRE2_SIZE offset = 0;
+    pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(source.data()), source.size(),
+                                     options, &error, &offset, nullptr);
+    if (code == nullptr) {
+        ShowBadPattern(error, offset);
+        return false;
+    }
+    // Without JIT support the interpreter runs the same pattern.
+    pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);
+    Pattern.code = code;
+    Pattern.match = pcre2_match_data_create_from_pattern(code, nullptr);
+    Pattern.context = pcre2_match_context_create(nullptr);
+    pcre2_set_match_limit(Pattern.context, MatchLimit);
+    pcre2_set_depth_limit(Pattern.context, MatchLimit);
+    Pattern.source = source;
+    Pattern.options = options;
+    return true;
+}
+
+RegexResult MatchRegex(const uint8_t* text, int length, int first, int last, int& start, int& count)
+{
+    const auto subject = reinterpret_cast<PCRE2_SPTR>(text);
+    for (int from = first; from <= last + 1 && from <= length + 1; ++from) {
+        const int result = pcre2_match(Pattern.code, subject, size_t(length), size_t(from - 1), 0,
+                                       Pattern.match, Pattern.context);
+        if (result == PCRE2_ERROR_NOMATCH)
+            return RegexResult::None;
+        if (result < 0)
+            return result == PCRE2_ERROR_MATCHLIMIT || result == PCRE2_ERROR_DEPTHLIMIT ||
+                           result == PCRE2_ERROR_JIT_STACKLIMIT
+                       ? RegexResult::TooComplex
+                       : RegexResult::None;
+        const PCRE2_SIZE* groups = pcre2_get_ovector_pointer(Pattern.match);
+        // \K can put a match's start after its end; such a match is empty.
+        const int matchStart = int(groups[0]) + 1;
+        const int matchEnd = std::max(int(groups[1]), matchStart - 1);
+        if (matchEnd <= last) {
+            start = matchStart;
+            count = matchEnd - matchStart + 1;
+            return RegexResult::Found;
+        }
+        // The match runs past the part of the line searched: look for one
+        // that starts later.
+        from = std::max(from, matchStart);
+    }
+    return RegexResult::None;
+}
+
+void KeepRegexGroups(const uint8_t* text)
+{
+    const PCRE2_SIZE* groups = pcre2_get_ovector_pointer(Pattern.match);
+    const uint32_t pairs = pcre2_get_ovector_count(Pattern.match);
+    KeptGroupCount = int(std::min<uint32_t>(pairs, GroupCount));
+    PCRE2_SIZE end = 0;
+    for (int g = 0; g < KeptGroupCount; ++g) {
+        KeptGroups[g][0] = groups[2 * g];
+        KeptGroups[g][1] = groups[2 * g + 1];
+        if (KeptGroups[g][0] != PCRE2_UNSET)
+            end = std::max(end, std::max(KeptGroups[g][0], KeptGroups[g][1]));
+    }
+    std::memcpy(KeptText, text, std::min<size_t>(end, sizeof KeptText));
+}
+
+int ExpandReplacement(const char* replacement, int length, uint8_t* out, int capacity)
+{
+    int written = 0;
+    auto put = [&](const uint8_t* bytes, size_t count) {
+        const size_t room = size_t(capacity - written);
+        count = std::min(count, room);
+        std::memcpy(out + written, bytes, count);
+        written += int(count);
+    };
+    auto group = [&](int g) {
+        if (g >= KeptGroupCount || KeptGroups[g][0] == PCRE2_UNSET)
+            return;
+        const PCRE2_SIZE from = KeptGroups[g][0];
+        const PCRE2_SIZE to = std::min<PCRE2_SIZE>(KeptGroups[g][1], sizeof KeptText);
+        if (to > from)
+            put(KeptText + from, to - from);
+    };
+    for (int i = 0; i < length; ++i) {
+        const auto ch = uint8_t(replacement[i]);
+        if (ch == '&') {
+            group(0);
+        } else if (ch == '\\' && i + 1 < length && replacement[i + 1] >= '0' &&
+                   replacement[i + 1] <= '9') {
+            group(replacement[++i] - '0');
+        } else if (ch == '\\' && i + 1 < length &&
+                   (replacement[i + 1] == '\\' || replacement[i + 1] == '&')) {
+            const auto escaped = uint8_t(replacement[++i]);
+            put(&escaped, 1);
+        } else {
+            put(&ch, 1);
+        }
+    }
+    return written;
+}

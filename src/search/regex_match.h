@@ -1,0 +1,30 @@
+// Regular-expression search: with the X option the search string is a
+// pattern in PCRE2's Perl-compatible syntax, matched against one line's
+// stored text at a time (a tab is one character, as literal search sees it).
+#pragma once
+
+#include <cstdint>
+
+// Compiles SearchString with the current options, unless it already is.
+// False after "Bad pattern: <reason> at <offset>" was shown.
+bool PrepareRegex();
+
+enum class RegexResult { Found, None, TooComplex };
+
+// The first match in text[0..length) that starts at character `first` or
+// later and ends by character `last` (both 1-based; a match may be empty and
+// stand just after `last`). `start` is its first character (1-based),
+// `count` its length in characters. The whole line is the subject, so
+// anchors and look-behinds see the text before `first`.
+RegexResult MatchRegex(const uint8_t* text, int length, int first, int last, int& start,
+                       int& count);
+
+// Keeps the groups of the match MatchRegex found last in `text`, for the
+// replacement of that match.
+void KeepRegexGroups(const uint8_t* text);
+
+// The replacement of the kept match: `\0`..`\9` and `&` insert groups (a
+// group that did not take part inserts nothing), `\\` a backslash, `\&` an
+// ampersand; any other character, also a backslash before it, stands for
+// itself. Writes at most `capacity` bytes to `out` and returns how many.
+int ExpandReplacement(const char* replacement, int length, uint8_t* out, int capacity);

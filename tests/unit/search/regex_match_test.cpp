@@ -1,0 +1,223 @@
+// Search and replace with the X option: the pattern syntax, the replacement's
+// groups, every other option beside it, empty matches, the line limit, and
+// the errors of a bad or a runaway pattern.
+#include "search/regex_match.h"
+#include "search/replace_run.h"
+#include "search_fixture.h"
+
+namespace {
+
+class RegexTest : public SearchFixture {
+  protected:
+    void SetUp() override
+    {
+        SearchFixture::SetUp();
+        InitReplace();
+    }
+
+    void Replacement(const char* text)
+    {
+        std::strcpy(ReplaceString, text);
+        ReplaceLength = int(std::strlen(text));
+    }
+
+    bool BoxShown(const std::string& text)
+    {
+        for (const std::string& row : backend.seen)
+            if (row.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    void MarkBlock(uint8_t kind, int32_t beginLine, int beginCol, int32_t endLine, int endCol)
+    {
+        BlockBufferId = CurrentBuffer.id;
+        BlockKind = kind;
+        BlockBeginLine = beginLine;
+        BlockBeginCol = beginCol;
+        BlockEndLine = endLine;
+        BlockEndCol = endCol;
+    }
+};
+
+struct ReplaceCase {
+    const char* name;
+    std::vector<std::string> lines;
+    const char* pattern;
+    const char* replacement;
+    const char* options; // n and x are added
+    std::vector<std::string> after;
+};
+
+const ReplaceCase ReplaceCases[] = {
+    {"start anchor", {"a", "", "b"}, "^", "> ", "g", {"> a", ">", "> b"}}, // blanks stripped
+    {"end anchor", {"a;", "b;;", "c"}, ";$", "", "g", {"a", "b;", "c"}},
+    {"a class and a repeat", {"a1b22c333"}, "[0-9]+", "#", "g", {"a#b#c#"}},
+    {"alternation", {"cat and dog"}, "cat|dog", "pet", "g", {"pet and pet"}},
+    {"groups swapped", {"x=1 y=22", "z=a"}, "(\\w+)=(\\d+)", "\\2=\\1", "g", {"1=x 22=y", "z=a"}},
+    {"the whole match as & and \\0", {"foo"}, "o+", "[&|\\0]", "g", {"f[oo|oo]"}},
+    {"escaped backslash and ampersand", {"a"}, "a", "\\\\\\&", "g", {"\\&"}},
+    {"other escapes stand for themselves", {"a"}, "a", "\\n\\t", "g", {"\\n\\t"}},
+    {"a group that took no part", {"ab"}, "(a)|b", "<\\1>", "g", {"<a><>"}},
+    {"caseless", {"ABC abc Abc"}, "abc", "x", "gi", {"x x x"}},
+    {"case kept without i", {"ABC abc"}, "abc", "x", "g", {"ABC x"}},
+    {"whole words", {"cat concat cats cat"}, "cat", "dog", "gw", {"dog concat cats dog"}},
+    {"empty matches once per position", {"abc"}, "x*", "-", "g", {"-a-b-c-"}},
+    {"an empty line matches ^$", {"a", "", "b"}, "^$", "-", "g", {"a", "-", "b"}},
+    {"a look-behind sees the text before", {"aXbX"}, "(?<=b)X", "Y", "g", {"aXbY"}},
+    {"a match at the end of a full line",
+     {std::string(511, 'a') + "Z"},
+     "Z$",
+     "Q",
+     "g",
+     {std::string(511, 'a') + "Q"}},
+    {"a count limits the replacements", {"a a a"}, "a", "b", "g2", {"b b a"}},
+    {"a tab is one character", {"a\tb"}, "a\\tb", "x", "g", {"x"}},
+};
+
+TEST_F(RegexTest, ReplaceAllGivesTheStoredBytes)
+{
+    for (const ReplaceCase& c : ReplaceCases) {
+        SCOPED_TRACE(c.name);
+        InitBufferRing();
+        InitTextStorage(256 * 1024);
+        ASSERT_NE(MakeBuffer(FileKind, "a.txt"), 0u);
+        ASSERT_TRUE(CreateWindow(1, 1, TextArea.Width(), TextArea.Height()));
+        Lines(c.lines);
+        LastSearchKind = ReplaceSearch;
+        Pattern(c.pattern, (std::string(c.options) + "nx").c_str());
+        Replacement(c.replacement);
+        ReplaceRun(false);
+        EXPECT_EQ(Text(), c.after);
+        EXPECT_TRUE(backend.keys.empty());
+    }
+}
+
+TEST_F(RegexTest, BackwardFindsTheLastMatchBeforeTheCursor)
+{
+    Lines({"a1 a22 a333 x"});
+    LastSearchKind = FindSearch;
+    Pattern("a\\d+", "bx");
+    At(1, 12);
+    ASSERT_TRUE(FindMatch(1, false));
+    EXPECT_EQ(Col(), 8);
+    EXPECT_EQ(FoundLength, 4);
+    ASSERT_TRUE(FindMatch(1, true));
+    EXPECT_EQ(Col(), 4);
+    EXPECT_EQ(FoundLength, 3);
+}
+
+TEST_F(RegexTest, BackwardReplaceOfEmptyMatchesEnds)
+{
+    Lines({"ab"});
+    LastSearchKind = ReplaceSearch;
+    Pattern("x*", "bnx");
+    Replacement("-");
+    At(1, 3);
+    ReplaceRun(false);
+    EXPECT_EQ(Text(), (std::vector<std::string>{"-a-b-"}));
+}
+
+TEST_F(RegexTest, ALineBlockAndAColumnBlockLimitTheMatches)
+{
+    Lines({"a1 a2", "a3 a4", "a5 a6"});
+    LastSearchKind = ReplaceSearch;
+    MarkBlock(LineBlock, 2, 1, 2, BlockEndOfLine);
+    Pattern("a(\\d)", "lgnx");
+    Replacement("b\\1");
+    ReplaceRun(false);
+    EXPECT_EQ(Text(), (std::vector<std::string>{"a1 a2", "b3 b4", "a5 a6"}));
+
+    MarkBlock(ColumnBlock, 1, 4, 3, 6);
+    Pattern("\\w+", "lgnx");
+    Replacement("[&]");
+    ReplaceRun(false);
+    EXPECT_EQ(Text(), (std::vector<std::string>{"a1 [a2]", "b3 [b4]", "a5 [a6]"}));
+}
+
+TEST_F(RegexTest, AMatchRunningOutOfTheColumnBlockIsPassedOver)
+{
+    Lines({"abc abcdef"});
+    LastSearchKind = FindSearch;
+    MarkBlock(ColumnBlock, 1, 1, 1, 8);
+    Pattern("[a-z]+", "lx");
+    At(1, 4);
+    EXPECT_FALSE(FindMatch(0, false)); // each match from column 5 reaches past column 7
+    EXPECT_EQ(Col(), 4);
+    Pattern("[a-z]{1,3}", "lx");
+    ASSERT_TRUE(FindMatch(0, false));
+    EXPECT_EQ(Col(), 5);
+}
+
+// A pattern without special characters edits exactly as the literal string
+// does, also where the line limit cuts the replacement.
+TEST_F(RegexTest, APlainPatternReplacesAsTheLiteralStringDoes)
+{
+    const std::vector<std::string> lines = {std::string(510, 'a') + "bc",
+                                            "bc" + std::string(509, 'a') + "bc"};
+    std::vector<std::string> results[2];
+    for (int regex = 0; regex < 2; ++regex) {
+        InitBufferRing();
+        InitTextStorage(256 * 1024);
+        ASSERT_NE(MakeBuffer(FileKind, "a.txt"), 0u);
+        ASSERT_TRUE(CreateWindow(1, 1, TextArea.Width(), TextArea.Height()));
+        Lines(lines);
+        LastSearchKind = ReplaceSearch;
+        Pattern("bc", regex ? "gnx" : "gn");
+        Replacement("xyz12");
+        ReplaceRun(false);
+        results[regex] = Text();
+    }
+    EXPECT_EQ(results[1], results[0]);
+    EXPECT_NE(results[0], lines);
+}
+
+TEST_F(RegexTest, ABadPatternIsShownWithItsOffsetAndNothingIsSearched)
+{
+    Lines({"a(b"});
+    LastSearchKind = FindSearch;
+    Pattern("a(b", "x");
+    backend.watchedRow = 2;
+    Keys("<Esc>");
+    EXPECT_FALSE(FindMatch(0, false));
+    EXPECT_EQ(MessageBuffer, "Bad pattern: missing closing parenthesis at 3");
+    EXPECT_TRUE(BoxShown("Bad pattern: missing clo - Press <Esc>")); // cut to 40 columns
+    EXPECT_EQ(Col(), 1);
+
+    LastSearchKind = ReplaceSearch;
+    Pattern("a(b", "gnx");
+    Replacement("x");
+    Keys("<Esc>");
+    EXPECT_EQ(ReplaceRun(false), 0);
+    EXPECT_TRUE(backend.keys.empty());
+    EXPECT_EQ(Text(), (std::vector<std::string>{"a(b"}));
+    EXPECT_EQ(CurrentBuffer.Modified, 0);
+}
+
+TEST_F(RegexTest, ARunawayPatternStopsWithPatternTooComplex)
+{
+    Lines({std::string(40, 'a') + "b", "aaaa"});
+    LastSearchKind = FindSearch;
+    Pattern("(a+)+$", "x");
+    backend.watchedRow = 2;
+    Keys("<Esc>");
+    EXPECT_FALSE(FindMatch(0, false));
+    EXPECT_TRUE(BoxShown("Pattern too complex - Press <Esc>"));
+    EXPECT_EQ(LineNo(), 1);
+    EXPECT_EQ(Col(), 1);
+}
+
+TEST_F(RegexTest, WithoutXTheSameTextIsLiteral)
+{
+    Lines({"a.c abc"});
+    LastSearchKind = FindSearch;
+    Pattern("a.c", "g");
+    ASSERT_TRUE(FindMatch(0, false));
+    EXPECT_FALSE(FindMatch(1, true));
+    Pattern("a.c", "gx");
+    ASSERT_TRUE(FindMatch(0, false));
+    ASSERT_TRUE(FindMatch(1, true));
+    EXPECT_EQ(Col(), 5);
+}
+
+} // namespace
