@@ -1,5 +1,7 @@
 #include "base/macro_state.h"
 
+#include "base/redraw_flags.h"
+
 bool MacroPlaying = false;
 bool MacroPaused = false;
 bool MacroRecording = false;
@@ -17,4 +19,13 @@ void StopMacroPlayback()
 {
     MacroPlaying = false;
     MacroPaused = false;
+}
+
+bool PauseMacro()
+{
+    if (!(MacroPlaying || MacroRecording) || MacroPaused)
+        return false;
+    MacroPaused = true;
+    StatusDirty = true;
+    return true;
 }

@@ -15,3 +15,8 @@ void InitMacroFlags();
 
 // Stops a macro that plays (also a paused one); a recording goes on.
 void StopMacroPlayback();
+
+// MacroPause, wherever it arrives (the main loop, a prompt): inside a
+// playback or a recording that is not paused yet, the pause begins and the
+// status line shows it; false otherwise.
+bool PauseMacro();

@@ -78,11 +78,7 @@ int16_t ExecuteScrap()
 
 int16_t MacroPause()
 {
-    if (!(MacroPlaying || MacroRecording) || MacroPaused)
-        return 0;
-    MacroPaused = true;
-    StatusDirty = true;
-    return 1;
+    return PauseMacro() ? 1 : 0;
 }
 
 int16_t JumpIfFailed()

@@ -1,6 +1,7 @@
 #include "ui/prompt_line.h"
 
 #include "base/events.h"
+#include "base/macro_state.h"
 #include "base/redraw_flags.h"
 #include "base/settings.h"
 #include "display/popups.h"
@@ -173,6 +174,11 @@ int PromptLine(const char* prompt, char* buffer, char* history, int size, bool d
             continue;
         case CommandId::InsertFileName:
             StuffText(CurrentBuffer.FileName, int(std::strlen(CurrentBuffer.FileName)));
+            continue;
+        case CommandId::MacroPause:
+            // The user answers from the keyboard; Enter gives the macro back
+            // its turn.
+            PauseMacro();
             continue;
         case CommandId::Return:
             buffer[length] = 0;
