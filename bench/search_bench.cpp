@@ -5,10 +5,13 @@
 // (x_sed). Two replacements: one as long as the word, so every line is
 // rewritten in its own node, and one longer, so every line takes a new one.
 // Forward searches for a word on the last line and for one found nowhere
-// measure the scan alone.
+// measure the scan alone. With the pattern option X: the same word as a
+// pattern, and a class and two groups swapped on every line
+// (`(\w+) (\d+)$` to `\2 \1`) beside `sed -E` doing the same (x_sed_E).
 //
 // Target: replace and save within 5x sed; a scan of the whole file within
-// 2x `grep -c` on it (x_grep).
+// 2x `grep -c` on it (x_grep); the word as a pattern within 1.5x the word as
+// literal text.
 #include "base/settings.h"
 #include "bench_support.h"
 #include "display/refresh.h"
@@ -78,6 +81,13 @@ const std::string& SedCommand()
     return command;
 }
 
+const std::string& SedSwapCommand()
+{
+    static const std::string command =
+        "sed -E 's/(\\w+) ([0-9]+)$/\\2 \\1/' " + BenchFile() + " >" + Folder + "/sed.txt";
+    return command;
+}
+
 const std::string& GrepCommand()
 {
     static const std::string command = "grep -c needlx " + BenchFile() + " >/dev/null || true";
@@ -85,14 +95,17 @@ const std::string& GrepCommand()
 }
 
 // Replace `word` by `replacement` on every line without prompting, and save.
-void ReplaceEveryLineAndSave(benchmark::State& state, const std::string& replacement)
+void ReplaceEveryLineAndSave(benchmark::State& state, const std::string& replacement,
+                             const std::string& word = "fox", const std::string& options = "gn",
+                             const std::string& yardstick = SedCommand(),
+                             const char* yardstickName = "x_sed")
 {
     double replaceSeconds = 0;
     double saveSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         StartEditorOnCopy();
-        QueueKeys("fox<Enter>" + replacement + "<Enter>gn<Enter>");
+        QueueKeys(word + "<Enter>" + replacement + "<Enter>" + options + "<Enter>");
         state.ResumeTiming();
         Clock::time_point start = Clock::now();
         const int16_t replaced = Replace();
@@ -107,7 +120,7 @@ void ReplaceEveryLineAndSave(benchmark::State& state, const std::string& replace
     const double iterations = double(std::max<int64_t>(state.iterations(), 1));
     state.counters["replace_ms"] = replaceSeconds / iterations * 1e3;
     state.counters["save_ms"] = saveSeconds / iterations * 1e3;
-    ReportRatio(state, "x_sed", replaceSeconds + saveSeconds, SedCommand(), YardstickRuns);
+    ReportRatio(state, yardstickName, replaceSeconds + saveSeconds, yardstick, YardstickRuns);
 }
 
 void BM_ReplaceSameLengthAndSave(benchmark::State& state)
@@ -118,6 +131,16 @@ void BM_ReplaceSameLengthAndSave(benchmark::State& state)
 void BM_ReplaceLongerAndSave(benchmark::State& state)
 {
     ReplaceEveryLineAndSave(state, "wolves");
+}
+
+void BM_ReplacePatternWordAndSave(benchmark::State& state)
+{
+    ReplaceEveryLineAndSave(state, "cat", "fox", "gnx");
+}
+
+void BM_ReplacePatternGroupSwapAndSave(benchmark::State& state)
+{
+    ReplaceEveryLineAndSave(state, "\\2 \\1", "(\\w+) (\\d+)$", "gnx", SedSwapCommand(), "x_sed_E");
 }
 
 // A search over the whole file: to its last line, or for a word not there.
@@ -161,5 +184,13 @@ void BM_SedYardstick(benchmark::State& state)
 BENCHMARK(BM_SedYardstick)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplaceSameLengthAndSave)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReplaceLongerAndSave)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReplacePatternWordAndSave)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_ReplacePatternGroupSwapAndSave)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_SearchToTheLastLine)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchForNothing)->UseRealTime()->Unit(benchmark::kMillisecond);
