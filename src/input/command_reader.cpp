@@ -118,7 +118,7 @@ void StartMacroOfKey()
     if (FindMacro(CurrentEvent.keyIndex, record) == NoMacro || RecordLength(record) == 0)
         return;
     const uint8_t* code = record + MacroHeaderSize;
-    if (MacroRecording && !MacroPaused && !RecordCode(code, RecordLength(record)))
+    if (MacroRecording && !MacroPaused && !RecordPlayedMacro(code, RecordLength(record)))
         return;
     MacroStartEvent = CurrentEvent;
     StartPlayback(code, RecordLength(record));

@@ -71,6 +71,13 @@ bool RecordCode(const uint8_t* code, size_t length)
     return true;
 }
 
+bool RecordPlayedMacro(const uint8_t* code, size_t length)
+{
+    if (RecordLength(RecordBuffer) + length >= RecordCodeCapacity)
+        return RecordingTooLong();
+    return RecordCode(code, length);
+}
+
 bool RecordCommand(CommandId command, uint8_t ch)
 {
     if (SkipNextRecord) {

@@ -51,5 +51,10 @@ void TakeScrapImage(const uint8_t* image, size_t size);
 // so a recording never ends inside a command's operand.
 bool RecordCommand(CommandId command, uint8_t ch);
 
-// Appends a played macro's code; too long: as RecordCommand.
+// Appends code; too long: as RecordCommand.
 bool RecordCode(const uint8_t* code, size_t length);
+
+// Appends the code of a macro played while recording. One that would fill
+// the recording to its 500 bytes or beyond stops it as RecordCommand does,
+// and is not appended.
+bool RecordPlayedMacro(const uint8_t* code, size_t length);

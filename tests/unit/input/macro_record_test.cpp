@@ -86,6 +86,33 @@ TEST_F(MacroRecordTest, ACommandThatNoLongerFitsIsDroppedWhole)
         << "no InsertChar without its character";
 }
 
+// A macro played during a recording goes in whole only while the recording
+// stays below 500 bytes; otherwise "Macro too long" stops the recording, and
+// the macro is neither copied nor played.
+TEST_F(MacroRecordTest, APlayedMacroThatWouldReach500BytesStopsTheRecording)
+{
+    struct Case {
+        size_t before; // bytes recorded before Alt-C's two
+        bool copied;
+    };
+    for (const Case& c : {Case{497, true}, Case{498, false}}) {
+        SCOPED_TRACE(c.before);
+        backend.keys.clear();
+        StartRecordingFor(ScrapKey);
+        MacroRecording = true;
+        std::vector<uint8_t> code(c.before, uint8_t(CommandId::CursorRight));
+        ASSERT_TRUE(RecordCode(code.data(), code.size()));
+        Keys("<Alt-C><Esc>x");
+        const CommandId command = GetCommand(CommandMode);
+        EXPECT_EQ(MacroRecording, c.copied);
+        EXPECT_EQ(MacroPlaying, c.copied);
+        EXPECT_EQ(RecordLength(RecordBuffer), c.before + (c.copied ? 2 : 0));
+        EXPECT_EQ(command, c.copied ? CommandId::CopyBlock : CommandId::InsertChar);
+        StopMacroPlayback();
+        MacroRecording = false;
+    }
+}
+
 TEST_F(MacroRecordTest, SkipNextRecordSkipsAWholeCommand)
 {
     StartRecordingFor(ScrapKey);
