@@ -1,132 +1,31 @@
 #include "platform/key_script.h"
 
 #include "platform/cp437.h"
+#include "platform/pc_keyboard.h"
 
 #include <cctype>
 #include <cstdint>
 
 namespace {
 
-// ---- The keyboard, as the enhanced BIOS service reports it --------------
+// ---- Keys by name and by character ----------------------------------------
 
-// A key's pair unmodified and with each modifier; 0 where the BIOS stores
-// nothing for that combination.
-struct NamedKey {
-    const char* name;
-    KeyCode plain, shift, ctrl, alt;
-};
-
-// The cursor-block keys give the keypad pair (character 00h): the key reader
-// reads the grey twins the same way.
-constexpr NamedKey NamedKeys[] = {
-    {"Enter", 0x1C0D, 0x1C0D, 0x1C0A, 0x1C00},
-    {"Esc", 0x011B, 0x011B, 0x011B, 0x0100},
-    {"Tab", 0x0F09, 0x0F00, 0x9400, 0xA500},
-    {"BkSp", 0x0E08, 0x0E08, 0x0E7F, 0x0E00},
-    {"Space", 0x3920, 0x3920, 0x3920, 0x3920},
-    {"Up", 0x4800, 0x4800, 0x8D00, 0x9800},
-    {"Down", 0x5000, 0x5000, 0x9100, 0xA000},
-    {"Left", 0x4B00, 0x4B00, 0x7300, 0x9B00},
-    {"Right", 0x4D00, 0x4D00, 0x7400, 0x9D00},
-    {"Home", 0x4700, 0x4700, 0x7700, 0x9700},
-    {"End", 0x4F00, 0x4F00, 0x7500, 0x9F00},
-    {"PgUp", 0x4900, 0x4900, 0x8400, 0x9900},
-    {"PgDn", 0x5100, 0x5100, 0x7600, 0xA100},
-    {"Ins", 0x5200, 0x5200, 0x9200, 0xA200},
-    {"Del", 0x5300, 0x5300, 0x9300, 0xA300},
-    {"F1", 0x3B00, 0x5400, 0x5E00, 0x6800},
-    {"F2", 0x3C00, 0x5500, 0x5F00, 0x6900},
-    {"F3", 0x3D00, 0x5600, 0x6000, 0x6A00},
-    {"F4", 0x3E00, 0x5700, 0x6100, 0x6B00},
-    {"F5", 0x3F00, 0x5800, 0x6200, 0x6C00},
-    {"F6", 0x4000, 0x5900, 0x6300, 0x6D00},
-    {"F7", 0x4100, 0x5A00, 0x6400, 0x6E00},
-    {"F8", 0x4200, 0x5B00, 0x6500, 0x6F00},
-    {"F9", 0x4300, 0x5C00, 0x6600, 0x7000},
-    {"F10", 0x4400, 0x5D00, 0x6700, 0x7100},
-    {"F11", 0x8500, 0x8700, 0x8900, 0x8B00},
-    {"F12", 0x8600, 0x8800, 0x8A00, 0x8C00},
-    {"GreyPlus", 0x4E2B, 0x4E2B, 0x9000, 0x4E00},
-    {"GreyMinus", 0x4A2D, 0x4A2D, 0x8E00, 0x4A00},
-    {"GreyStar", 0x372A, 0x372A, 0x9600, 0x3700},
-    {"GreySlash", 0xE02F, 0xE02F, 0x9500, 0xA400},
-    {"GreyEnter", 0xE00D, 0xE00D, 0xE00A, 0xA600},
-    {"Pad0", 0x5230, 0x5200, 0x9200, 0},
-    {"PadDot", 0x532E, 0x5300, 0x9300, 0},
-    {"PrtSc", 0, 0, 0x7200, 0},
-};
-
-// One key of the digit row or the punctuation keys: the two characters on
-// its cap, its scan code, and its Ctrl and Alt pairs.
-struct SymbolKey {
-    char base, shifted;
-    uint8_t scan;
-    KeyCode ctrl, alt;
-};
-
-constexpr SymbolKey SymbolKeys[] = {
-    {'1', '!', 0x02, 0, 0x7800},      {'2', '@', 0x03, 0x0300, 0x7900},
-    {'3', '#', 0x04, 0, 0x7A00},      {'4', '$', 0x05, 0, 0x7B00},
-    {'5', '%', 0x06, 0, 0x7C00},      {'6', '^', 0x07, 0x071E, 0x7D00},
-    {'7', '&', 0x08, 0, 0x7E00},      {'8', '*', 0x09, 0, 0x7F00},
-    {'9', '(', 0x0A, 0, 0x8000},      {'0', ')', 0x0B, 0, 0x8100},
-    {'-', '_', 0x0C, 0x0C1F, 0x8200}, {'=', '+', 0x0D, 0, 0x8300},
-    {'[', '{', 0x1A, 0x1A1B, 0x1A00}, {']', '}', 0x1B, 0x1B1D, 0x1B00},
-    {';', ':', 0x27, 0, 0x2700},      {'\'', '"', 0x28, 0, 0x2800},
-    {'`', '~', 0x29, 0, 0x2900},      {'\\', '|', 0x2B, 0x2B1C, 0x2B00},
-    {',', '<', 0x33, 0, 0x3300},      {'.', '>', 0x34, 0, 0x3400},
-    {'/', '?', 0x35, 0, 0x3500},
-};
-
-// Scan codes of the letter keys A to Z.
-constexpr uint8_t LetterScans[26] = {
-    0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
-    0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C,
-};
-
-constexpr unsigned ShiftMod = 1;
-constexpr unsigned CtrlMod = 2;
-constexpr unsigned AltMod = 4;
-
-// With several modifiers the BIOS takes one: Alt before Ctrl before Shift.
-KeyCode Pick(unsigned mods, KeyCode plain, KeyCode shift, KeyCode ctrl, KeyCode alt)
+// A script types the grey cursor keys as the standard keyboard service
+// reports them, with character 00h where the enhanced one gives E0h: the key
+// reader reads both the same way.
+int ScriptCode(KeyCode code)
 {
-    if (mods & AltMod)
-        return alt;
-    if (mods & CtrlMod)
-        return ctrl;
-    if (mods & ShiftMod)
-        return shift;
-    return plain;
+    if (code == NoPair)
+        return -1;
+    return KeyChar(code) == 0xE0 ? MakeKeyCode(0, KeyScan(code)) : code;
 }
 
 // The key that types character c (printable ASCII), with the modifiers; a
-// shifted character on a cap counts as Shift held. -1 when no key.
-int SymbolCode(char c, unsigned mods)
+// capital alone is typed with Shift, after a prefix the letter only names
+// the key (<Ctrl-K> is Ctrl and K). -1 when no key.
+int SymbolCode(char c, uint8_t mods)
 {
-    if (c == ' ')
-        return Pick(mods, 0x3920, 0x3920, 0x3920, 0x3920);
-    if (std::isalpha(uint8_t(c))) {
-        int upper = std::toupper(uint8_t(c));
-        uint8_t scan = LetterScans[upper - 'A'];
-        // A capital written alone is typed with Shift; after a prefix the
-        // letter only names the key (<Ctrl-K> is Ctrl and K).
-        if (mods == 0 && c == upper)
-            mods = ShiftMod;
-        return Pick(mods, MakeKeyCode(uint8_t(std::tolower(upper)), scan),
-                    MakeKeyCode(uint8_t(upper), scan), MakeKeyCode(uint8_t(upper - 64), scan),
-                    MakeKeyCode(0, scan));
-    }
-    for (const SymbolKey& key : SymbolKeys) {
-        if (c != key.base && c != key.shifted)
-            continue;
-        if (c == key.shifted)
-            mods |= ShiftMod;
-        KeyCode code = Pick(mods, MakeKeyCode(uint8_t(key.base), key.scan),
-                            MakeKeyCode(uint8_t(key.shifted), key.scan), key.ctrl, key.alt);
-        return code == 0 ? -1 : code;
-    }
-    return -1;
+    return ScriptCode(CharKeyPair(uint8_t(c), mods));
 }
 
 bool SameName(std::string_view a, std::string_view b)
@@ -219,24 +118,21 @@ int KeyCodeOfName(std::string_view name)
     if (name.size() > 5 && SameName(name.substr(0, 5), "Char-"))
         return int(ReadNumber(name.substr(5), 10, 255));
 
-    unsigned mods = 0;
+    uint8_t mods = 0;
     for (;;) {
-        unsigned mod = StripPrefix(name, "Ctrl-")    ? CtrlMod
-                       : StripPrefix(name, "Alt-")   ? AltMod
-                       : StripPrefix(name, "Shift-") ? ShiftMod
-                                                     : 0;
+        uint8_t mod = StripPrefix(name, "Ctrl-")    ? ModCtrl
+                      : StripPrefix(name, "Alt-")   ? ModAlt
+                      : StripPrefix(name, "Shift-") ? ModShift
+                                                    : 0;
         if (mod == 0)
             break;
         if (mods & mod)
             return -1;
         mods |= mod;
     }
-    for (const NamedKey& key : NamedKeys) {
-        if (SameName(name, key.name)) {
-            KeyCode code = Pick(mods, key.plain, key.shift, key.ctrl, key.alt);
-            return code == 0 ? -1 : code;
-        }
-    }
+    for (size_t key = 0; key < NamedKeyCount; ++key)
+        if (SameName(name, NamedKeyRows[key].name))
+            return ScriptCode(NamedKeyPair(NamedKey(key), mods));
     if (name.size() == 1 && name[0] > ' ' && name[0] < 0x7F)
         return SymbolCode(name[0], mods);
     return -1;
@@ -266,13 +162,10 @@ bool ParseKeyScript(std::string_view script, std::vector<KeyCode>& keys, std::st
             keys.push_back(KeyCode(code));
             i = end + 1;
         } else if (c == '\t') {
-            keys.push_back(0x0F09);
+            keys.push_back(NamedKeyPair(NamedKey::Tab, 0));
             ++i;
-        } else if (c > ' ' && c < 0x7F) {
+        } else if (c >= ' ' && c < 0x7F) {
             keys.push_back(KeyCode(SymbolCode(char(c), 0)));
-            ++i;
-        } else if (c == ' ') {
-            keys.push_back(0x3920);
             ++i;
         } else {
             // A character beyond ASCII is typed as its CP437 code, the way the

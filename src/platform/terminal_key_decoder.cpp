@@ -136,7 +136,7 @@ constexpr NumberedKey TildeKeys[] = {
     {28, NamedKey::F5, ModShift}, {29, NamedKey::F6, ModShift},
     {31, NamedKey::F7, ModShift}, {32, NamedKey::F8, ModShift},
     {33, NamedKey::F9, ModShift}, {34, NamedKey::F10, ModShift},
-    {57427, NamedKey::Pad5},
+    {57427, NamedKey::PadBegin},
 };
 
 // kitty's numbers for keys that type no text.
@@ -146,13 +146,7 @@ constexpr NumberedKey KittyKeys[] = {
     {57417, NamedKey::PadLeft},   {57418, NamedKey::PadRight},  {57419, NamedKey::PadUp},
     {57420, NamedKey::PadDown},   {57421, NamedKey::PadPgUp},   {57422, NamedKey::PadPgDn},
     {57423, NamedKey::PadHome},   {57424, NamedKey::PadEnd},    {57425, NamedKey::PadIns},
-    {57426, NamedKey::PadDel},    {57427, NamedKey::Pad5},
-};
-
-// The keypad key under each digit, for the digit with NumLock off.
-constexpr NamedKey KeypadDigitKeys[10] = {
-    NamedKey::PadIns, NamedKey::PadEnd,   NamedKey::PadDown, NamedKey::PadPgDn, NamedKey::PadLeft,
-    NamedKey::Pad5,   NamedKey::PadRight, NamedKey::PadHome, NamedKey::PadUp,   NamedKey::PadPgUp,
+    {57426, NamedKey::PadDel},    {57427, NamedKey::PadBegin},
 };
 
 template <size_t N> const NumberedKey* Find(const NumberedKey (&table)[N], int number)
@@ -203,8 +197,7 @@ Step CodedKey(size_t n, int code, uint8_t mods)
     case 27:
         return Pressed(n, Named(NamedKey::Esc, mods));
     case 57409: // keypad decimal point, NumLock on
-        return mods ? Pressed(n, Named(NamedKey::PadDel, mods & ~ModShift))
-                    : Direct(n, MakeKeyCode('.', 0x53));
+        return Pressed(n, Named(NamedKey::PadDot, mods));
     case 57415:
         return Pressed(n, CharKey('=', mods));
     case 57416:
@@ -255,7 +248,7 @@ Step CsiKey(size_t n, char final, const Params& p, const KeyDecoderProfile& prof
         return Pressed(n, Named(NamedKey::End, mods));
     case 'E':
     case 'G': // the Linux console's keypad 5
-        return Pressed(n, Named(NamedKey::Pad5, mods));
+        return Pressed(n, Named(NamedKey::PadBegin, mods));
     case 'P':
     case 'Q':
     case 'R':
@@ -360,7 +353,7 @@ constexpr Ss3Key Ss3Keys[] = {
     {'D', NamedKey::Left},
     {'H', NamedKey::Home},
     {'F', NamedKey::End},
-    {'E', NamedKey::Pad5},
+    {'E', NamedKey::PadBegin},
     {'P', NamedKey::F1},
     {'Q', NamedKey::F2},
     {'R', NamedKey::F3},
@@ -377,7 +370,7 @@ constexpr Ss3Key Ss3Keys[] = {
     {'r', NamedKey::PadDown},
     {'s', NamedKey::PadPgDn},
     {'t', NamedKey::PadLeft},
-    {'u', NamedKey::Pad5},
+    {'u', NamedKey::PadBegin},
     {'v', NamedKey::PadRight},
     {'w', NamedKey::PadHome},
     {'x', NamedKey::PadUp},

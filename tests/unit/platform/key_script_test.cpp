@@ -13,6 +13,7 @@ struct NameCase {
 
 // One row per kind of key and per modifier column, values as the enhanced
 // keyboard service reports them.
+// clang-format off
 constexpr NameCase NameCases[] = {
     {"Enter", 0x1C0D},     {"Ctrl-Enter", 0x1C0A}, {"Alt-Enter", 0x1C00},
     {"Esc", 0x011B},       {"Alt-Esc", 0x0100},    {"Tab", 0x0F09},
@@ -42,7 +43,10 @@ constexpr NameCase NameCases[] = {
     {"/", 0x352F},         {"lt", 0x333C},         {"Char-27", 0x001B},
     {"Char-0", 0x0000},    {"Char-255", 0x00FF},   {"0x2D00", 0x2D00},
     {"0xe00d", 0xE00D},    {"0x1", 0x0001},        {"enter", 0x1C0D},
+    {"PadHome", 0x4700},   {"PadBegin", 0x4C00},   {"Shift-PadHome", 0x4737},
+    {"Shift-Pad0", 0x5200}, {"Shift-PadDel", 0x532E}, {"Ctrl-PadBegin", 0x8F00},
 };
+// clang-format on
 
 TEST(KeyScript, NamesGiveTheirBiosPairs)
 {
@@ -52,10 +56,10 @@ TEST(KeyScript, NamesGiveTheirBiosPairs)
 
 TEST(KeyScript, UnknownNamesAndKeysWithoutAPair)
 {
-    for (const char* name :
-         {"",         "Foo",    "Ctrl-",  "Ctrl-Ctrl-K", "Hyper-A", "F13",  "F0",
-          "Char-256", "Char-",  "Char-x", "0x",          "0x10000", "0xG0", "PrtSc",
-          "Alt-Pad0", "Ctrl-1", "Ctrl-=", "Ctrl-;",      " ",       "ab",   "Ctrl-Foo"})
+    for (const char* name : {"",       "Foo",      "Ctrl-",    "Ctrl-Ctrl-K", "Hyper-A", "F13",
+                             "F0",     "Char-256", "Char-",    "Char-x",      "0x",      "0x10000",
+                             "0xG0",   "PrtSc",    "Alt-Pad0", "Alt-PadHome", "Ctrl-1",  "Ctrl-=",
+                             "Ctrl-;", " ",        "ab",       "Ctrl-Foo"})
         EXPECT_EQ(KeyCodeOfName(name), -1) << '"' << name << '"';
 }
 

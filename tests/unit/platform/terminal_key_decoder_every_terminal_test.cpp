@@ -4,6 +4,7 @@
 #include "base/settings.h"
 #include "input/key_reader.h"
 #include "input/key_tables.h"
+#include "platform/pc_keyboard.h"
 #include "platform/terminal_key_decoder.h"
 
 #include <cstdint>
@@ -130,14 +131,12 @@ std::vector<BoundKey> KeysAsTerminalsSendThem()
     // The letters: Ctrl as a control byte (Ctrl-H, Ctrl-I and Ctrl-M only
     // where the protocols tell them from Ctrl-Backspace, Tab and Enter), Alt
     // as an ESC prefix, and the protocols' own forms.
-    const char scans[] = "\x1e\x30\x2e\x20\x12\x21\x22\x23\x17\x24\x25\x26\x32"
-                         "\x31\x18\x19\x10\x13\x1f\x14\x16\x2f\x11\x2d\x15\x2c";
     for (int i = 0; i < 26; ++i) {
         const char lower = char('a' + i);
         const char upper = char('A' + i);
         const std::string code = std::to_string(int(lower));
         const std::string upperCode = std::to_string(int(upper));
-        const uint8_t scan = uint8_t(scans[i]);
+        const uint8_t scan = LetterScans[i];
         BoundKey ctrl{std::string("Ctrl-") + upper, MakeKeyCode(uint8_t(i + 1), scan), {}};
         if (lower != 'h' && lower != 'i' && lower != 'm') {
             ctrl.forms.push_back({Legacy, std::string(1, char(i + 1))});
