@@ -19,3 +19,15 @@ void InitMenus();
 // Rewrites the switch labels of the Other menu from the settings: "...off"
 // while the switch is on, "...on " while it is off.
 void RewriteSwitchLabels();
+
+// A title's place in the bar: its column, counted from the bar's inside left
+// edge, and how much of it shows.
+struct BarTitle {
+    int column;
+    int width;
+};
+
+// The titles in a bar `inside` columns wide: where the data puts them when
+// they fit, else spread over the width, each cut to the same longest width
+// that lets all of them stand one blank apart.
+void LayOutMenuBar(int inside, BarTitle (&titles)[MenuCount]);

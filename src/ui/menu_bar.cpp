@@ -9,20 +9,25 @@
 #include "ui/menu_recording.h"
 #include "ui/messages.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
 namespace {
 
-// The bar's box: the full width of a standard screen, rows 2 to 4.
+// The bar's box: rows 2 to 4, the full width of a standard screen, or of a
+// narrower one.
 constexpr int BarLeft = 1;
 constexpr int BarTop = 2;
-constexpr int BarRight = 80;
+constexpr int StandardBarRight = 80;
 constexpr int BarBottom = 4;
 
-const MenuTitle& TitleOf(int k)
+// Where the titles stand in the bar now open.
+BarTitle Titles[MenuCount];
+
+const BarTitle& TitleOf(int k)
 {
-    return MenuDescriptions[k - 1].title;
+    return Titles[k - 1];
 }
 
 void DrawBar(int selected)
@@ -31,10 +36,10 @@ void DrawBar(int selected)
     SetWritePosition(1, 1);
     WriteText("", 0, OutputWindow.Width());
     for (int k = 1; k <= MenuCount; ++k) {
-        const MenuTitle& title = TitleOf(k);
+        const BarTitle& title = TitleOf(k);
         DrawColor = k == selected ? Settings.MenuSelectColor : Settings.MenuColor;
         SetWritePosition(title.column, 1);
-        WriteText(title.text, title.width, title.width);
+        WriteText(MenuDescriptions[k - 1].title.text, title.width, title.width);
     }
 }
 
@@ -143,10 +148,47 @@ CommandId RunBar()
 
 } // namespace
 
+void LayOutMenuBar(int inside, BarTitle (&titles)[MenuCount])
+{
+    const MenuTitle& last = MenuDescriptions[MenuCount - 1].title;
+    if (last.column + last.width - 1 <= inside) {
+        for (int k = 0; k < MenuCount; ++k)
+            titles[k] = {MenuDescriptions[k].title.column, MenuDescriptions[k].title.width};
+        return;
+    }
+    // Every title is cut to the longest width that lets all of them stand
+    // one blank apart; what is left over spreads between them.
+    int cut = 0;
+    int used = 0;
+    for (const MenuDescription& menu : MenuDescriptions)
+        cut = std::max(cut, menu.title.width);
+    for (;; --cut) {
+        used = 0;
+        for (const MenuDescription& menu : MenuDescriptions)
+            used += std::min(menu.title.width, cut);
+        if (used + MenuCount - 1 <= inside || cut == 1)
+            break;
+    }
+    const int room = inside - used;
+    const int margin = room > MenuCount - 1 ? 1 : 0;
+    const int gap = std::max(1, (room - margin) / (MenuCount - 1));
+    int column = 1 + margin;
+    for (int k = 0; k < MenuCount; ++k) {
+        titles[k] = {column, std::min(MenuDescriptions[k].title.width, cut)};
+        column += titles[k].width + gap;
+    }
+}
+
 int16_t MainMenu()
 {
     const uint8_t savedColour = DrawColor;
-    if (!PopupOpen(BarLeft, BarTop, BarRight, BarBottom, 0, "")) {
+    const int barRight = std::min(StandardBarRight, ScreenColumns);
+    // Each pull-down hangs under its title; one that would leave the screen
+    // moves left, as every pick list does.
+    LayOutMenuBar(barRight - BarLeft - 1, Titles);
+    for (int k = 0; k < MenuCount; ++k)
+        MenuPulldowns[k].left = Titles[k].column;
+    if (!PopupOpen(BarLeft, BarTop, barRight, BarBottom, 0, "")) {
         ShowOutOfMemory();
         return int16_t(CommandId::NoCommand);
     }

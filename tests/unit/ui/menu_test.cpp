@@ -49,6 +49,31 @@ TEST(MenuDataTest, TitlesStandInARowThreeBlanksApart)
     EXPECT_EQ(int(std::strlen(MenuBarHotkeys)), MenuCount);
 }
 
+// On any width from the standard one down to the narrowest screen, every
+// title stands inside the bar, in order, a blank apart, showing at least its
+// hotkey; the standard width keeps the data's places.
+TEST(MenuBarLayoutTest, TitlesFitEveryWidth)
+{
+    for (int inside : {78, 72, 58, 40, 30, 18}) {
+        SCOPED_TRACE(inside);
+        BarTitle titles[MenuCount];
+        LayOutMenuBar(inside, titles);
+        int end = 0;
+        for (int k = 0; k < MenuCount; ++k) {
+            const MenuTitle& data = MenuDescriptions[k].title;
+            if (inside >= 72) {
+                EXPECT_EQ(titles[k].column, data.column);
+                EXPECT_EQ(titles[k].width, data.width);
+            }
+            EXPECT_GE(titles[k].width, 1);
+            EXPECT_LE(titles[k].width, data.width);
+            EXPECT_GT(titles[k].column, end);
+            end = titles[k].column + titles[k].width;
+            EXPECT_LE(end - 1, inside);
+        }
+    }
+}
+
 // Each hotkey is the one upper-case letter of its label (the first letter
 // of a label starting in upper case), and the width is the longest label.
 TEST(MenuDataTest, HotkeysAreTheUpperCaseLetterOfEachLabel)
