@@ -7,6 +7,7 @@
 #include "display/status_fields.h"
 #include "display/video.h"
 #include "text/buffer_ring.h"
+#include "text/current_line.h"
 #include "text/line_pool.h"
 #include "text/window_ring.h"
 
@@ -32,7 +33,9 @@ StatusFacts CurrentFacts()
         MacroPaused,
         BoxDrawOn,
         FreePoolKilobytes(),
-        CurrentBuffer.Modified != 0,
+        // The file is changed the moment its cursor line is, before the line
+        // is written back.
+        CurrentBuffer.Modified != 0 || LineDirty,
         CurrentBuffer.FileName,
     };
 }

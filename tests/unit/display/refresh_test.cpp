@@ -80,12 +80,19 @@ TEST_F(Refresh, TypingRedrawsTheCursorLineOnly)
     uint64_t written = CellsWritten, recoloured = CellsRecoloured;
     InsChar('X');
     RefreshWindow();
+    // The first change also brings the modified mark: the line and the
+    // whole status line.
+    EXPECT_EQ(CellsWritten - written, 78u + 78u);
+    EXPECT_EQ(Row(25).substr(1, 40).find('*'), 33u);
+    written = CellsWritten;
+    InsChar('Y');
+    RefreshWindow();
     // The line, and the column field with the fill cell after it.
     EXPECT_EQ(CellsWritten - written, 78u + 4u);
     EXPECT_EQ(CellsRecoloured - recoloured, 0u);
-    EXPECT_EQ(Row(2).substr(1, 8), "Xline 1 ");
-    EXPECT_EQ(Row(25).substr(1, 16), "L 1       C 2   ");
-    EXPECT_EQ(GetCursor().column, 3);
+    EXPECT_EQ(Row(2).substr(1, 8), "XYline 1");
+    EXPECT_EQ(Row(25).substr(1, 16), "L 1       C 3   ");
+    EXPECT_EQ(GetCursor().column, 4);
 }
 
 TEST_F(Refresh, NothingStaleDrawsNothing)
