@@ -42,6 +42,10 @@ class Backend {
     // Between the two: writes a line the user sees above the child's output
     // (the terminal is the user's then; nothing is written without one).
     virtual void WriteToUserScreen(const char* /*text*/) {}
+    // Also between the two: puts the user's cursor at the start of a line
+    // of its own, unless it already stands in the first column (the child's
+    // output may end without a line end).
+    virtual void StartUserLine() {}
     // Whether the key TakeKey gave last came inside a bracketed paste: its
     // bytes are text (scan code 0), a line end is Enter.
     virtual bool LastKeyPasted() const { return false; }

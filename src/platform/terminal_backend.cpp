@@ -348,6 +348,15 @@ void TerminalBackend::WriteToUserScreen(const char* text)
         WriteOut(text);
 }
 
+void TerminalBackend::StartUserLine()
+{
+    // Blanks one short of the width reach the next line only when the cursor
+    // is past the first column; the line it then returns to is cleared.
+    // Autowrap goes on first, since the child may have turned it off.
+    if (open)
+        WriteOut("\x1b[?7h" + std::string(size_t(std::max(GridCols - 1, 0)), ' ') + "\r\x1b[K");
+}
+
 void TerminalBackend::WriteOut(const std::string& bytes)
 {
     const char* p = bytes.data();

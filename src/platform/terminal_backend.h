@@ -37,6 +37,7 @@ class TerminalBackend : public Backend {
     void SuspendForChild() override;
     void ResumeAfterChild() override;
     void WriteToUserScreen(const char* text) override;
+    void StartUserLine() override;
     bool LastKeyPasted() const override { return lastPasted; }
 
     // Keys handed out before any the terminal sends (--keys).

@@ -63,8 +63,10 @@ int16_t RunUnderShell(const char* command)
     const int result = RunProgram(command);
     const bool keyWait = result == 0 && !bareShell;
     if (keyWait) {
-        // The wait hides the cursor, so the line can end: the shell's next
-        // prompt starts on a line of its own.
+        // The note starts on a line of its own, also after output without a
+        // line end. The wait hides the cursor, so the line can end: the
+        // shell's next prompt starts on a line of its own.
+        ActiveBackend->StartUserLine();
         ActiveBackend->WriteToUserScreen(KeyWaitNote);
         ActiveBackend->WriteToUserScreen("\n");
     }

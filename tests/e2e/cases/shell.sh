@@ -18,6 +18,20 @@ execute_and_come_back() {
 }
 check "Alt-F9 echo hi: output on the user's screen, a key, the editor back" execute_and_come_back
 
+note_after_unended_output() {
+    edit_notes || return 1
+    keys M-F9 && wait_for 'Execute what:' || return 1
+    # Output that ends mid-line: the note still starts a line of its own,
+    # and after it the output stands as it was written.
+    type_line "printf abc"
+    wait_for '^Press any key to continue\.\.\.' && shows '^abc$' || return 1
+    keys x
+    wait_for '^│line 1 ' || return 1
+    keys M-x
+    wait_exit && terminal_restored
+}
+check "Alt-F9 printf abc: the key-wait note starts on a line of its own" note_after_unended_output
+
 shell_until_exit() {
     edit_notes || return 1
     keys F9
