@@ -101,7 +101,7 @@ constexpr HelpEntry HelpLowerEntries[][3] = {
      {"Flip", "@3", CommandId::Flip}},
     {{"GlobalSave", "@Y", CommandId::GlobalSave},
      {"DupLine", "F4", CommandId::DupLine},
-     {"Dos Shell", "F9", CommandId::DosShell}},
+     {"Os shell", "F9", CommandId::DosShell}},
     {{"NextFile", "@N", CommandId::NextFile},
      {"JoinLine", "@J", CommandId::JoinLine},
      {"Sort", "#F3", CommandId::Sort}},

@@ -1,6 +1,7 @@
 #include "app/command_table.h"
 #include "screen_fixture.h"
 #include "ui/help_text.h"
+#include "ui/menu_data.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -108,7 +109,7 @@ TEST(HelpText, StoredWithBlankRunsOnly)
 // A label that is not the name of the command its key runs.
 const std::set<std::string> Aliases = {
     "Search&Replace", "43/50 line mode", "BlockMenu", "FileMenu", "Quit",
-    "PrintMenu",      "Dos Shell",       "ReadBlock", "UnKill",
+    "PrintMenu",      "Os shell",        "ReadBlock", "UnKill",
 };
 
 TEST(HelpText, EveryLabelNamesItsCommandOrIsAKnownAlias)
@@ -126,6 +127,23 @@ TEST(HelpText, EveryLabelNamesItsCommandOrIsAKnownAlias)
         for (const HelpEntry& entry : row)
             check(entry);
     EXPECT_EQ(aliasesSeen, Aliases);
+}
+
+// The help names the shell as the File menu does.
+TEST(HelpText, TheShellEntryReadsAsItsMenuItem)
+{
+    std::string menuLabel;
+    for (const MenuDescription& menu : MenuDescriptions)
+        for (int item = 0; item < menu.count; ++item)
+            if (menu.items[item].command == CommandId::DosShell)
+                menuLabel = menu.items[item].label;
+    std::string helpLabel;
+    for (const auto& row : HelpLowerEntries)
+        for (const HelpEntry& entry : row)
+            if (entry.command == CommandId::DosShell)
+                helpLabel = entry.label;
+    ASSERT_FALSE(menuLabel.empty());
+    EXPECT_EQ(helpLabel, menuLabel);
 }
 
 // ---- Every key shown is the default key of its command
