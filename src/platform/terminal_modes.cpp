@@ -52,6 +52,17 @@ std::string EnterModesBytes(const TerminalKind& kind)
 {
     std::string s;
     s += "\x1b[?1049h"; // the alternate screen: the user's screen waits untouched
+    // Whatever a child (or a program run while the editor was stopped) left
+    // set that would make the drawing land elsewhere or look different goes
+    // back to the terminal's default. No full reset: it would clear the
+    // user's scrollback.
+    s += "\x1b[r";     // the scroll region is the whole screen
+    s += "\x1b[4l";    // replace, not insert, mode
+    s += "\x1b[?6l";   // the origin is the screen's corner, not the region's
+    s += "\x1b(B\x0f"; // ASCII in G0, and G0 in use: letters are not line pieces
+    s += "\x1b[0m";    // plain colours and attributes
+    // No mouse reports: their bytes would read as keys.
+    s += "\x1b[?9l\x1b[?1000l\x1b[?1002l\x1b[?1003l\x1b[?1005l\x1b[?1006l\x1b[?1015l";
     s += "\x1b[?7l";    // no autowrap: the bottom-right cell never scrolls
     s += "\x1b[?25l";   // no cursor until the first screen is drawn
     s += "\x1b[?2004h"; // bracketed paste

@@ -1,6 +1,8 @@
 // The terminal's modes while the editor runs, and putting them back.
 //
-// Entering: raw keyboard (termios), the alternate screen, no autowrap, the
+// Entering: raw keyboard (termios), the alternate screen with every mode the
+// drawing relies on at its default (scroll region, insert and origin modes,
+// character set, attributes, no mouse reports), no autowrap, the
 // keypad's application keys, Alt as an ESC prefix, bracketed paste and,
 // with EnhancedKeyboard, the kitty keyboard protocol (flag 1) and xterm's
 // modifyOtherKeys level 2. Leaving undoes each in reverse order. The

@@ -32,6 +32,26 @@ note_after_unended_output() {
 }
 check "Alt-F9 printf abc: the key-wait note starts on a line of its own" note_after_unended_output
 
+modes_a_child_leaves() {
+    edit_notes || return 1
+    keys M-F9 && wait_for 'Execute what:' || return 1
+    # A scroll region, insert mode, origin mode, the line-drawing set shifted
+    # in, and mouse reports: all of it left set, as an interrupted program
+    # might leave it.
+    type_line "printf '\\033[5;10r\\033[4h\\033[?6h\\033(0\\016\\033[?1000h'; echo"
+    wait_for 'Press any key to continue' || return 1
+    keys x
+    # The editor draws as before: its text in letters, in the right rows.
+    wait_for '^│line 1 ' && [ "$(flag scroll_region_upper)" = 0 ] &&
+        [ "$(flag scroll_region_lower)" = 24 ] && [ "$(flag insert_flag)" = 0 ] &&
+        [ "$(flag origin_flag)" = 0 ] && [ "$(flag mouse_any_flag)" = 0 ] || return 1
+    # Typing overwrites the screen in place rather than pushing it along.
+    keys Z && wait_for '^│Zline 1 ' && shows '^│line 2 ' || return 1
+    keys M-x && wait_for 'Save changes\?' && keys n
+    wait_exit && terminal_restored
+}
+check "a child that leaves modes set: the editor's screen is drawn right again" modes_a_child_leaves
+
 shell_until_exit() {
     edit_notes || return 1
     keys F9

@@ -37,6 +37,22 @@ TEST(TerminalModes, LeavingUndoesEveryModeEntered)
         }
 }
 
+// What a child may leave behind is put right each time the editor takes the
+// terminal, without the full reset that would clear the scrollback.
+TEST(TerminalModes, EnteringPutsBackWhatAChildMayLeave)
+{
+    for (const char* term : {"xterm", "linux", "screen"}) {
+        const std::string enter = EnterModesBytes(DetectTerminalKind(term, true));
+        for (const char* reset : {"\x1b[r", "\x1b[4l", "\x1b[?6l", "\x1b(B\x0f", "\x1b[0m",
+                                  "\x1b[?1000l", "\x1b[?1002l", "\x1b[?1003l", "\x1b[?1006l"})
+            EXPECT_TRUE(Has(enter, reset)) << term << " " << (reset + 1);
+        EXPECT_FALSE(Has(enter, "\x1b"
+                                "c"))
+            << term;
+        EXPECT_LT(enter.find("\x1b[?1049h"), enter.find("\x1b[r")) << term;
+    }
+}
+
 TEST(TerminalModes, KeyboardProtocolsOnlyWhereTheyCanWork)
 {
     std::string xterm = EnterModesBytes(DetectTerminalKind("xterm-256color", true));
