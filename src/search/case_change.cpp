@@ -27,10 +27,18 @@ uint8_t FlipCase(uint8_t ch)
     return upper != ch ? upper : ToLower(ch);
 }
 
+// Converts the columns of the CurrentLine; the line is changed only when a
+// letter was, so the file does not read as modified for nothing.
 void ConvertColumns(ColumnRange range, uint8_t (*convert)(uint8_t))
 {
-    for (int col = range.first; col <= range.last; ++col)
-        CurrentLine.text[col - 1] = convert(CurrentLine.text[col - 1]);
+    for (int col = range.first; col <= range.last; ++col) {
+        uint8_t& ch = CurrentLine.text[col - 1];
+        const uint8_t converted = convert(ch);
+        if (converted != ch) {
+            ch = converted;
+            LineDirty = true;
+        }
+    }
 }
 
 int16_t ChangeCase(uint8_t (*convert)(uint8_t))
@@ -38,10 +46,8 @@ int16_t ChangeCase(uint8_t (*convert)(uint8_t))
     LineRedisplay = true;
     if (!CursorInBlock()) {
         const int col = CurrentBuffer.cursorCol;
-        if (col <= CurrentLine.length) {
+        if (col <= CurrentLine.length)
             ConvertColumns({col, col}, convert);
-            LineDirty = true;
-        }
         return 1;
     }
     const ColumnSnapshot column = SaveColumn();
@@ -49,7 +55,6 @@ int16_t ChangeCase(uint8_t (*convert)(uint8_t))
     MoveToLine(BlockBeginLine);
     for (int32_t line = BlockBeginLine;; ++line) {
         ConvertColumns(BlockColumnsOnLine(), convert);
-        LineDirty = true;
         if (line >= BlockEndLine || !MoveDown())
             break;
     }

@@ -33,6 +33,8 @@ TEST_F(CaseTest, OutsideTheBlockOnlyTheCharacterUnderTheCursor)
         Mark(LineBlock, 2, 1, 2, BlockEndOfLine);
         At(1, c.col);
         EXPECT_EQ(c.command(), 1);
+        // A character that does not change leaves the line unchanged.
+        EXPECT_EQ(LineDirty, std::string(c.after) != "aB\x82z");
         EXPECT_EQ(Text(), (std::vector<std::string>{c.after, "other"}));
         EXPECT_EQ(Col(), c.col);
     }
