@@ -34,15 +34,7 @@ bool KeyAvailable()
 
 KeyIndex KeyIndexOf(uint8_t ch, uint8_t scan)
 {
-    if (ch == 0)
-        return scan;
-    if (scan == Settings.LiteralScanCode)
+    if (ch != 0 && scan == Settings.LiteralScanCode)
         return PlainCharIndex;
-    KeyCode key = MakeKeyCode(ch, scan);
-    for (int p = 0; p < SpecialKeyCount; ++p)
-        if (SpecialKeyTable[p] == key)
-            return KeyIndex(FirstSpecialIndex + p);
-    if (ch < 32)
-        return KeyIndex(ch + 255);
-    return PlainCharIndex;
+    return KeyIndexOfPair(MakeKeyCode(ch, scan));
 }

@@ -9,194 +9,204 @@ uint8_t PrefixTable[DefaultPrefixTableSize];
 // ---- Default key map: extended keys by scan code, control characters as
 // character + 255, then the special keys
 
+// clang-format off
 constexpr KeyBinding DefaultKeyBindings[] = {
-    {1, CommandId::UndoCursorline},    // Alt-Esc
-    {15, CommandId::BackTab},          // Shift-Tab
-    {16, CommandId::PlayMacro},        // Alt-Q
-    {17, CommandId::WriteBlock},       // Alt-W
-    {18, CommandId::SaveFile},         // Alt-E
-    {19, CommandId::Replace},          // Alt-R
-    {21, CommandId::GlobalSave},       // Alt-Y
-    {22, CommandId::UnmarkBlock},      // Alt-U
-    {23, CommandId::ToggleTabsOut},    // Alt-I
-    {24, CommandId::ChangeName},       // Alt-O
-    {25, CommandId::PlayMacro},        // Alt-P
-    {30, CommandId::MarkInclusive},    // Alt-A
-    {31, CommandId::Search},           // Alt-S
-    {32, CommandId::DeleteLine},       // Alt-D
-    {33, CommandId::PlayMacro},        // Alt-F
-    {34, CommandId::DeleteBlock},      // Alt-G
-    {35, CommandId::Help},             // Alt-H
-    {36, CommandId::JoinLine},         // Alt-J
-    {37, CommandId::MarkColumn},       // Alt-K
-    {38, CommandId::MarkLine},         // Alt-L
-    {44, CommandId::CopyOver},         // Alt-Z
-    {45, CommandId::Exit},             // Alt-X
-    {46, CommandId::PlayMacro},        // Alt-C
-    {47, CommandId::ToggleTabsExpand}, // Alt-V
-    {48, CommandId::PlayMacro},        // Alt-B
-    {49, CommandId::NextFile},         // Alt-N
-    {50, CommandId::PlayMacro},        // Alt-M
-    {59, CommandId::Help},             // F1
-    {60, CommandId::AddLine},          // F2
-    {61, CommandId::SearchNext},       // F3
-    {62, CommandId::DupLine},          // F4
-    {63, CommandId::ScrollToTop},      // F5
-    {64, CommandId::DelToEol},         // F6
-    {65, CommandId::MarkBegin},        // F7
-    {66, CommandId::MarkEnd},          // F8
-    {67, CommandId::DosShell},         // F9
-    {71, CommandId::BeginLine},        // Home
-    {72, CommandId::CursorUp},         // Up
-    {73, CommandId::PageUp},           // PgUp
-    {75, CommandId::CursorLeft},       // Left
-    {77, CommandId::CursorRight},      // Right
-    {79, CommandId::EndLine},          // End
-    {80, CommandId::CursorDown},       // Down
-    {81, CommandId::PageDown},         // PgDn
-    {82, CommandId::ToggleInsert},     // Ins
-    {83, CommandId::DelChar},          // Del
-    {84, CommandId::ToggleBoxDraw},    // Shift-F1
-    {86, CommandId::Sort},             // Shift-F3
-    {88, CommandId::ScrollToCenter},   // Shift-F5
-    {90, CommandId::ShiftLeft},        // Shift-F7
-    {91, CommandId::ShiftRight},       // Shift-F8
-    {94, CommandId::ToggleLineMode},   // Ctrl-F1
-    {104, CommandId::ToggleBoxType},   // Alt-F1
-    {105, CommandId::InsertLine},      // Alt-F2
-    {106, CommandId::MatchBracket},    // Alt-F3
-    {108, CommandId::ScreenLeft},      // Alt-F5
-    {109, CommandId::ScreenRight},     // Alt-F6
-    {112, CommandId::ExecuteProgram},  // Alt-F9
-    {113, CommandId::UserScreen},      // Alt-F10
-    {114, CommandId::PasteOver},       // Ctrl-PrtSc
-    {115, CommandId::WordLeft},        // Ctrl-Left
-    {116, CommandId::WordRight},       // Ctrl-Right
-    {117, CommandId::EndWindow},       // Ctrl-End
-    {118, CommandId::EndFile},         // Ctrl-PgDn
-    {119, CommandId::BeginWindow},     // Ctrl-Home
-    {120, CommandId::Upper},           // Alt-1
-    {121, CommandId::Lower},           // Alt-2
-    {122, CommandId::Flip},            // Alt-3
-    {131, CommandId::PlayMacro},       // Alt-=
-    {132, CommandId::BeginFile},       // Ctrl-PgUp
-    {146, CommandId::UnDeleteLine},    // Ctrl-Ins
-    {256, CommandId::WordLeft},        // Ctrl-A
-    {257, CommandId::Prefix},          // Ctrl-B
-    {258, CommandId::PageDown},        // Ctrl-C
-    {259, CommandId::CursorRight},     // Ctrl-D
-    {260, CommandId::CursorUp},        // Ctrl-E
-    {261, CommandId::WordRight},       // Ctrl-F
-    {262, CommandId::DelChar},         // Ctrl-G
-    {263, CommandId::Backspace},       // Ctrl-H
-    {264, CommandId::Tab},             // Ctrl-I
-    {265, CommandId::GotoLineNumber},  // Ctrl-J
-    {266, CommandId::Prefix},          // Ctrl-K
-    {267, CommandId::SearchNext},      // Ctrl-L
-    {268, CommandId::MacroRecord},     // Ctrl-M
-    {269, CommandId::SplitLine},       // Ctrl-N
-    {270, CommandId::Prefix},          // Ctrl-O
-    {271, CommandId::Literal},         // Ctrl-P
-    {272, CommandId::Prefix},          // Ctrl-Q
-    {273, CommandId::PageUp},          // Ctrl-R
-    {274, CommandId::CursorLeft},      // Ctrl-S
-    {275, CommandId::DelRtWord},       // Ctrl-T
-    {276, CommandId::UnDeleteLine},    // Ctrl-U
-    {277, CommandId::ToggleInsert},    // Ctrl-V
-    {278, CommandId::ScrollUp},        // Ctrl-W
-    {279, CommandId::CursorDown},      // Ctrl-X
-    {280, CommandId::DeleteLine},      // Ctrl-Y
-    {281, CommandId::ScrollDown},      // Ctrl-Z
-    {284, CommandId::PlayMacro},       // Ctrl-]
-    {286, CommandId::CopyCharAbove},   // Ctrl-_
-    {288, CommandId::Backspace},       // Backspace
-    {289, CommandId::Tab},             // Tab
-    {290, CommandId::ExecuteScrap},    // Ctrl-Enter
-    {291, CommandId::Return},          // Enter
-    {292, CommandId::Escape},          // Esc
-    {293, CommandId::Paste},           // grey *
-    {294, CommandId::Copy},            // grey +
-    {295, CommandId::Cut},             // grey -
-    {298, CommandId::UnDeleteLine},    // keypad 0
-    {301, CommandId::DelLtWord},       // Ctrl-Backspace
-    {302, CommandId::Return},          // grey Enter
-    {303, CommandId::ExecuteScrap},    // Ctrl-grey Enter
+    {"Alt-Esc",        CommandId::UndoCursorline},
+    {"Shift-Tab",      CommandId::BackTab},
+    {"Alt-Q",          CommandId::PlayMacro},
+    {"Alt-W",          CommandId::WriteBlock},
+    {"Alt-E",          CommandId::SaveFile},
+    {"Alt-R",          CommandId::Replace},
+    {"Alt-Y",          CommandId::GlobalSave},
+    {"Alt-U",          CommandId::UnmarkBlock},
+    {"Alt-I",          CommandId::ToggleTabsOut},
+    {"Alt-O",          CommandId::ChangeName},
+    {"Alt-P",          CommandId::PlayMacro},
+    {"Alt-A",          CommandId::MarkInclusive},
+    {"Alt-S",          CommandId::Search},
+    {"Alt-D",          CommandId::DeleteLine},
+    {"Alt-F",          CommandId::PlayMacro},
+    {"Alt-G",          CommandId::DeleteBlock},
+    {"Alt-H",          CommandId::Help},
+    {"Alt-J",          CommandId::JoinLine},
+    {"Alt-K",          CommandId::MarkColumn},
+    {"Alt-L",          CommandId::MarkLine},
+    {"Alt-Z",          CommandId::CopyOver},
+    {"Alt-X",          CommandId::Exit},
+    {"Alt-C",          CommandId::PlayMacro},
+    {"Alt-V",          CommandId::ToggleTabsExpand},
+    {"Alt-B",          CommandId::PlayMacro},
+    {"Alt-N",          CommandId::NextFile},
+    {"Alt-M",          CommandId::PlayMacro},
+    {"F1",             CommandId::Help},
+    {"F2",             CommandId::AddLine},
+    {"F3",             CommandId::SearchNext},
+    {"F4",             CommandId::DupLine},
+    {"F5",             CommandId::ScrollToTop},
+    {"F6",             CommandId::DelToEol},
+    {"F7",             CommandId::MarkBegin},
+    {"F8",             CommandId::MarkEnd},
+    {"F9",             CommandId::DosShell},
+    {"Home",           CommandId::BeginLine},
+    {"Up",             CommandId::CursorUp},
+    {"PgUp",           CommandId::PageUp},
+    {"Left",           CommandId::CursorLeft},
+    {"Right",          CommandId::CursorRight},
+    {"End",            CommandId::EndLine},
+    {"Down",           CommandId::CursorDown},
+    {"PgDn",           CommandId::PageDown},
+    {"Ins",            CommandId::ToggleInsert},
+    {"Del",            CommandId::DelChar},
+    {"Shift-F1",       CommandId::ToggleBoxDraw},
+    {"Shift-F3",       CommandId::Sort},
+    {"Shift-F5",       CommandId::ScrollToCenter},
+    {"Shift-F7",       CommandId::ShiftLeft},
+    {"Shift-F8",       CommandId::ShiftRight},
+    {"Ctrl-F1",        CommandId::ToggleLineMode},
+    {"Alt-F1",         CommandId::ToggleBoxType},
+    {"Alt-F2",         CommandId::InsertLine},
+    {"Alt-F3",         CommandId::MatchBracket},
+    {"Alt-F5",         CommandId::ScreenLeft},
+    {"Alt-F6",         CommandId::ScreenRight},
+    {"Alt-F9",         CommandId::ExecuteProgram},
+    {"Alt-F10",        CommandId::UserScreen},
+    {"Ctrl-PrtSc",     CommandId::PasteOver},
+    {"Ctrl-Left",      CommandId::WordLeft},
+    {"Ctrl-Right",     CommandId::WordRight},
+    {"Ctrl-End",       CommandId::EndWindow},
+    {"Ctrl-PgDn",      CommandId::EndFile},
+    {"Ctrl-Home",      CommandId::BeginWindow},
+    {"Alt-1",          CommandId::Upper},
+    {"Alt-2",          CommandId::Lower},
+    {"Alt-3",          CommandId::Flip},
+    {"Alt-=",          CommandId::PlayMacro},
+    {"Ctrl-PgUp",      CommandId::BeginFile},
+    {"Ctrl-Ins",       CommandId::UnDeleteLine},
+    {"Ctrl-A",         CommandId::WordLeft},
+    {"Ctrl-B",         CommandId::Prefix},
+    {"Ctrl-C",         CommandId::PageDown},
+    {"Ctrl-D",         CommandId::CursorRight},
+    {"Ctrl-E",         CommandId::CursorUp},
+    {"Ctrl-F",         CommandId::WordRight},
+    {"Ctrl-G",         CommandId::DelChar},
+    {"Ctrl-H",         CommandId::Backspace},
+    {"Ctrl-I",         CommandId::Tab},
+    {"Ctrl-J",         CommandId::GotoLineNumber},
+    {"Ctrl-K",         CommandId::Prefix},
+    {"Ctrl-L",         CommandId::SearchNext},
+    {"Ctrl-M",         CommandId::MacroRecord},
+    {"Ctrl-N",         CommandId::SplitLine},
+    {"Ctrl-O",         CommandId::Prefix},
+    {"Ctrl-P",         CommandId::Literal},
+    {"Ctrl-Q",         CommandId::Prefix},
+    {"Ctrl-R",         CommandId::PageUp},
+    {"Ctrl-S",         CommandId::CursorLeft},
+    {"Ctrl-T",         CommandId::DelRtWord},
+    {"Ctrl-U",         CommandId::UnDeleteLine},
+    {"Ctrl-V",         CommandId::ToggleInsert},
+    {"Ctrl-W",         CommandId::ScrollUp},
+    {"Ctrl-X",         CommandId::CursorDown},
+    {"Ctrl-Y",         CommandId::DeleteLine},
+    {"Ctrl-Z",         CommandId::ScrollDown},
+    {"Ctrl-]",         CommandId::PlayMacro},
+    {"Ctrl-_",         CommandId::CopyCharAbove},
+    {"BkSp",           CommandId::Backspace},
+    {"Tab",            CommandId::Tab},
+    {"Ctrl-Enter",     CommandId::ExecuteScrap},
+    {"Enter",          CommandId::Return},
+    {"Esc",            CommandId::Escape},
+    {"GreyStar",       CommandId::Paste},
+    {"GreyPlus",       CommandId::Copy},
+    {"GreyMinus",      CommandId::Cut},
+    {"Pad0",           CommandId::UnDeleteLine},
+    {"Ctrl-BkSp",      CommandId::DelLtWord},
+    {"GreyEnter",      CommandId::Return},
+    {"Ctrl-GreyEnter", CommandId::ExecuteScrap},
 };
+// clang-format on
 const size_t DefaultKeyBindingCount = std::size(DefaultKeyBindings);
 
 // ---- Default prefix sequences, in stored order
 
 namespace {
 
+// clang-format off
 constexpr PrefixPair AfterCtrlB[] = {
-    {256, CommandId::AppendToBuffer}, // Ctrl-A
-    {267, CommandId::GetFromBuffer},  // Ctrl-L
-    {274, CommandId::StoreToBuffer},  // Ctrl-S
+    {"Ctrl-B A", CommandId::AppendToBuffer},
+    {"Ctrl-B L", CommandId::GetFromBuffer},
+    {"Ctrl-B S", CommandId::StoreToBuffer},
 };
+// clang-format on
 
+// clang-format off
 constexpr PrefixPair AfterCtrlK[] = {
-    {257, CommandId::MarkBegin},     // Ctrl-B
-    {258, CommandId::CopyBlock},     // Ctrl-C
-    {259, CommandId::CloseFile},     // Ctrl-D
-    {260, CommandId::Load},          // Ctrl-E
-    {261, CommandId::ChangeName},    // Ctrl-F
-    {263, CommandId::UnmarkBlock},   // Ctrl-H
-    {266, CommandId::MarkEnd},       // Ctrl-K
-    {267, CommandId::FillBlock},     // Ctrl-L
-    {269, CommandId::NextFile},      // Ctrl-N
-    {271, CommandId::PrevFile},      // Ctrl-P
-    {272, CommandId::QuitFile},      // Ctrl-Q
-    {273, CommandId::ReadFile},      // Ctrl-R
-    {274, CommandId::SaveFile},      // Ctrl-S
-    {275, CommandId::MarkWord},      // Ctrl-T
-    {277, CommandId::MoveBlock},     // Ctrl-V
-    {278, CommandId::WriteBlock},    // Ctrl-W
-    {279, CommandId::FileClose},     // Ctrl-X
-    {280, CommandId::DeleteBlock},   // Ctrl-Y
-    {281, CommandId::EraseDiskFile}, // Ctrl-Z
+    {"Ctrl-K B", CommandId::MarkBegin},
+    {"Ctrl-K C", CommandId::CopyBlock},
+    {"Ctrl-K D", CommandId::CloseFile},
+    {"Ctrl-K E", CommandId::Load},
+    {"Ctrl-K F", CommandId::ChangeName},
+    {"Ctrl-K H", CommandId::UnmarkBlock},
+    {"Ctrl-K K", CommandId::MarkEnd},
+    {"Ctrl-K L", CommandId::FillBlock},
+    {"Ctrl-K N", CommandId::NextFile},
+    {"Ctrl-K P", CommandId::PrevFile},
+    {"Ctrl-K Q", CommandId::QuitFile},
+    {"Ctrl-K R", CommandId::ReadFile},
+    {"Ctrl-K S", CommandId::SaveFile},
+    {"Ctrl-K T", CommandId::MarkWord},
+    {"Ctrl-K V", CommandId::MoveBlock},
+    {"Ctrl-K W", CommandId::WriteBlock},
+    {"Ctrl-K X", CommandId::FileClose},
+    {"Ctrl-K Y", CommandId::DeleteBlock},
+    {"Ctrl-K Z", CommandId::EraseDiskFile},
 };
+// clang-format on
 
+// clang-format off
 constexpr PrefixPair AfterCtrlO[] = {
-    {258, CommandId::CloseWindow},        // Ctrl-C
-    {262, CommandId::ResizeA},            // Ctrl-G
-    {263, CommandId::SplitWindow},        // Ctrl-H
-    {267, CommandId::SetPrintLeftMargin}, // Ctrl-L
-    {269, CommandId::NextWindow},         // Ctrl-N
-    {270, CommandId::OneWindow},          // Ctrl-O
-    {271, CommandId::PrevWindow},         // Ctrl-P
-    {273, CommandId::SetRightMargin},     // Ctrl-R
-    {274, CommandId::ResizeB},            // Ctrl-S
-    {275, CommandId::CenterLine},         // Ctrl-T
-    {278, CommandId::ToggleWordwrap},     // Ctrl-W
-    {281, CommandId::ZoomWindow},         // Ctrl-Z
+    {"Ctrl-O C", CommandId::CloseWindow},
+    {"Ctrl-O G", CommandId::ResizeA},
+    {"Ctrl-O H", CommandId::SplitWindow},
+    {"Ctrl-O L", CommandId::SetPrintLeftMargin},
+    {"Ctrl-O N", CommandId::NextWindow},
+    {"Ctrl-O O", CommandId::OneWindow},
+    {"Ctrl-O P", CommandId::PrevWindow},
+    {"Ctrl-O R", CommandId::SetRightMargin},
+    {"Ctrl-O S", CommandId::ResizeB},
+    {"Ctrl-O T", CommandId::CenterLine},
+    {"Ctrl-O W", CommandId::ToggleWordwrap},
+    {"Ctrl-O Z", CommandId::ZoomWindow},
 };
+// clang-format on
 
+// clang-format off
 constexpr PrefixPair AfterCtrlQ[] = {
-    {256, CommandId::Replace},         // Ctrl-A
-    {257, CommandId::GotoBlockBegin},  // Ctrl-B
-    {258, CommandId::EndFile},         // Ctrl-C
-    {259, CommandId::EndLine},         // Ctrl-D
-    {260, CommandId::BeginWindow},     // Ctrl-E
-    {261, CommandId::Search},          // Ctrl-F
-    {264, CommandId::ToggleIndent},    // Ctrl-I
-    {266, CommandId::GotoBlockEnd},    // Ctrl-K
-    {267, CommandId::UndoCursorline},  // Ctrl-L
-    {271, CommandId::PrevPosition},    // Ctrl-P
-    {272, CommandId::RepeatCmd},       // Ctrl-Q
-    {273, CommandId::BeginFile},       // Ctrl-R
-    {274, CommandId::BeginLine},       // Ctrl-S
-    {275, CommandId::ToggleSmartTabs}, // Ctrl-T
-    {279, CommandId::EndWindow},       // Ctrl-X
-    {280, CommandId::DelToEol},        // Ctrl-Y
+    {"Ctrl-Q A", CommandId::Replace},
+    {"Ctrl-Q B", CommandId::GotoBlockBegin},
+    {"Ctrl-Q C", CommandId::EndFile},
+    {"Ctrl-Q D", CommandId::EndLine},
+    {"Ctrl-Q E", CommandId::BeginWindow},
+    {"Ctrl-Q F", CommandId::Search},
+    {"Ctrl-Q I", CommandId::ToggleIndent},
+    {"Ctrl-Q K", CommandId::GotoBlockEnd},
+    {"Ctrl-Q L", CommandId::UndoCursorline},
+    {"Ctrl-Q P", CommandId::PrevPosition},
+    {"Ctrl-Q Q", CommandId::RepeatCmd},
+    {"Ctrl-Q R", CommandId::BeginFile},
+    {"Ctrl-Q S", CommandId::BeginLine},
+    {"Ctrl-Q T", CommandId::ToggleSmartTabs},
+    {"Ctrl-Q X", CommandId::EndWindow},
+    {"Ctrl-Q Y", CommandId::DelToEol},
 };
+// clang-format on
 
 } // namespace
 
 constexpr PrefixGroup DefaultPrefixGroups[] = {
-    {257, AfterCtrlB, int(std::size(AfterCtrlB))}, // Ctrl-B
-    {266, AfterCtrlK, int(std::size(AfterCtrlK))}, // Ctrl-K
-    {270, AfterCtrlO, int(std::size(AfterCtrlO))}, // Ctrl-O
-    {272, AfterCtrlQ, int(std::size(AfterCtrlQ))}, // Ctrl-Q
+    GroupOf(AfterCtrlB),
+    GroupOf(AfterCtrlK),
+    GroupOf(AfterCtrlO),
+    GroupOf(AfterCtrlQ),
 };
 const size_t DefaultPrefixGroupCount = std::size(DefaultPrefixGroups);
 

@@ -33,6 +33,52 @@ TEST(KeyTables, EveryDefaultBindingIsAKeyOnceAndNamesACommand)
               111u); // 71 extended keys, 28 control characters, 12 special keys
 }
 
+TEST(KeyTables, KeysByNameGiveTheirKeyMapNumbers)
+{
+    // The number each key has in the key map's documentation.
+    struct Case {
+        KeyIndex named, number;
+    };
+    constexpr Case cases[] = {
+        {Key("Alt-Esc"), 1},
+        {Key("Alt-Q"), 16},
+        {Key("alt-m"), 50},
+        {Key("F1"), 59},
+        {Key("Home"), 71},
+        {Key("Shift-F8"), 91},
+        {Key("Ctrl-PrtSc"), 114},
+        {Key("Alt-="), 131},
+        {Key("Ctrl-PgUp"), 132},
+        {Key("Ctrl-Ins"), 146},
+        {Key("Ctrl-A"), 256},
+        {Key("Ctrl-M"), 268},
+        {Key("Ctrl-_"), 286},
+        {Key("BkSp"), 288},
+        {Key("Pad0"), 298},
+        {Key("`"), 299},
+        {Key("Ctrl-GreyEnter"), 303},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.named, c.number);
+}
+
+TEST(KeyTables, SequencesByNameTakeALetterAsItsControlCharacter)
+{
+    struct Case {
+        KeySequence named;
+        KeyIndex first, second;
+    };
+    constexpr Case cases[] = {
+        {Sequence("Ctrl-K B"), 266, 257},      {Sequence("Ctrl-K b"), 266, 257},
+        {Sequence("Ctrl-K Ctrl-B"), 266, 257}, {Sequence("Ctrl-Q Y"), 272, 280},
+        {Sequence("Ctrl-O F1"), 270, 59},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.named.first, c.first);
+        EXPECT_EQ(c.named.second, c.second) << "after " << c.first;
+    }
+}
+
 TEST(KeyTables, InitFillsTheKeyMapFromTheBindings)
 {
     KeyMap[59] = CommandId::Exit;
