@@ -2,6 +2,7 @@
 // editor.
 #include "app/command_line.h"
 #include "app/editor_run.h"
+#include "base/encoding.h"
 #include "base/settings.h"
 #include "base/settings_file.h"
 #include "platform/headless_backend.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
     InitSettings();
     if (!ApplySettingsFromEnvironment())
         return 2;
+    SettleEncoding();
     std::vector<KeyCode> keys;
     if (!options.keysPath.empty() && !LoadKeyScript(options.keysPath, keys))
         return 2;

@@ -13,6 +13,12 @@
             sizeof(std::declval<SettingsRecord&>().field)                                          \
     }
 
+#define CHOICE_SETTING(name, field, choices)                                                       \
+    {                                                                                              \
+        name, SettingType::Choice, offsetof(SettingsRecord, field),                                \
+            sizeof(std::declval<SettingsRecord&>().field), choices                                 \
+    }
+
 // In the order of the settings record.
 constexpr SettingName SettingNames[] = {
     SETTING("TextColor", Number, TextColor),
@@ -114,9 +120,11 @@ constexpr SettingName SettingNames[] = {
     SETTING("SwapMode", Number, SwapMode),
     SETTING("SwapDrive", Character, SwapDrive),
     SETTING("MarkShellPrompt", Flag, MarkShellPrompt),
+    CHOICE_SETTING("Encoding", Encoding, "auto utf8 cp437"),
 };
 
 #undef SETTING
+#undef CHOICE_SETTING
 
 const size_t SettingNameCount = sizeof(SettingNames) / sizeof(SettingNames[0]);
 

@@ -12,6 +12,7 @@ enum class SettingType : uint8_t {
     Text,          // a NUL-padded text that keeps at least one NUL
     Characters,    // exactly as many characters as the field has bytes
     ExtensionList, // blank-separated extensions, stored NUL-separated
+    Choice,        // one word of the setting's choices, stored as its number
 };
 
 struct SettingName {
@@ -19,6 +20,8 @@ struct SettingName {
     SettingType type;
     size_t offset; // into SettingsRecord
     size_t size;   // in bytes
+    const char* choices =
+        nullptr; // Choice: the words, blank-separated, in the order of their numbers
 };
 
 extern const SettingName SettingNames[];

@@ -19,6 +19,13 @@ struct [[gnu::packed]] TabTableEntry {
 };
 static_assert(sizeof(TabTableEntry) == 10);
 
+// The values of Encoding: how the bytes of a text are read as characters.
+enum EncodingValue : uint8_t {
+    EncodingAuto = 0,  // utf8 where the locale's character set is UTF-8, else cp437
+    EncodingUtf8 = 1,  // UTF-8 sequences are characters, drawn as themselves
+    EncodingCp437 = 2, // every byte is a character: its code page 437 glyph
+};
+
 struct SettingsRecord {
     // Colours.
     uint8_t TextColor = 0x1F;
@@ -129,6 +136,9 @@ struct SettingsRecord {
     uint8_t SwapMode = 0;            // 0 none, 1 disk, 2 expanded memory then disk
     char SwapDrive = 'C';
     uint8_t MarkShellPrompt = 1;
+
+    // Text.
+    uint8_t Encoding = EncodingAuto; // start-up settles auto as utf8 or cp437
 };
 
 extern SettingsRecord Settings;
@@ -137,6 +147,10 @@ extern SettingsRecord Settings;
 void InitSettings();
 
 constexpr bool IsOn(uint8_t flag) { return flag != 0; }
+
+// Whether the text is read as UTF-8. Until start-up settles it, auto reads
+// as cp437.
+inline bool Utf8Text() { return Settings.Encoding == EncodingUtf8; }
 inline void Toggle(uint8_t& flag) { flag ^= 1; }
 
 // A tab width the editor can divide by: anything outside 1..12 is taken as 8.

@@ -2,6 +2,7 @@
 
 #include "base/setting_names.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -100,6 +101,27 @@ bool ReadText(std::string_view text, std::string& bytes, std::string& error)
     return true;
 }
 
+// A choice's number: the place of the value among the setting's words.
+bool EncodeChoice(const SettingName& setting, std::string_view value, std::string& bytes,
+                  std::string& error)
+{
+    const std::string_view choices = setting.choices;
+    size_t start = 0;
+    for (int number = 0; start < choices.size(); ++number) {
+        size_t end = std::min(choices.find(' ', start), choices.size());
+        if (choices.substr(start, end - start) == value) {
+            bytes.assign(1, char(number));
+            return true;
+        }
+        start = end + 1;
+    }
+    std::string words;
+    for (char c : choices)
+        words += c == ' ' ? std::string(", ") : std::string(1, c);
+    error = std::string(setting.name) + " takes one of " + words;
+    return false;
+}
+
 // Turns the value text into the field's bytes.
 bool EncodeValue(const SettingName& setting, std::string_view value, std::string& bytes,
                  std::string& error)
@@ -173,6 +195,8 @@ bool EncodeValue(const SettingName& setting, std::string_view value, std::string
         bytes.resize(setting.size, '\0');
         return true;
     }
+    case SettingType::Choice:
+        return EncodeChoice(setting, value, bytes, error);
     }
     return false;
 }
