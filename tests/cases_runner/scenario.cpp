@@ -25,6 +25,10 @@ namespace {
 // allocations change. A case's `args` may give another size.
 constexpr const char* CasePoolKb = "205312";
 
+// The locale a case runs in unless its `locale` file names another: one
+// without UTF-8, so that an Encoding of auto means cp437 on every machine.
+constexpr const char* CaseLocale = "C";
+
 // A case that has not ended by then is taken to hang.
 constexpr auto CaseTimeLimit = std::chrono::seconds(20);
 
@@ -73,7 +77,8 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 
 // Runs the editor in `dir`; the exit status, or a text saying how it ended.
 std::string RunEditor(const std::vector<std::string>& argv, const fs::path& dir,
-                      const std::optional<fs::path>& settings, int& status)
+                      const std::optional<fs::path>& settings, const std::string& locale,
+                      int& status)
 {
     pid_t child = fork();
     if (child < 0)
@@ -90,6 +95,9 @@ std::string RunEditor(const std::vector<std::string>& argv, const fs::path& dir,
             setenv("TAVLO_SETTINGS", settings->c_str(), 1);
         else
             unsetenv("TAVLO_SETTINGS");
+        unsetenv("LC_ALL");
+        unsetenv("LC_CTYPE");
+        setenv("LANG", locale.c_str(), 1);
         std::vector<char*> args;
         for (const std::string& a : argv)
             args.push_back(const_cast<char*>(a.c_str()));
@@ -196,8 +204,12 @@ CaseResult RunCase(const fs::path& editor, const fs::path& caseDir)
     if (fs::exists(caseDir / "settings"))
         settings = fs::absolute(caseDir / "settings");
 
+    std::string locale = CaseLocale;
+    if (std::optional<std::string> named = ReadFile(caseDir / "locale"))
+        locale = named->substr(0, named->find_first_of("\r\n"));
+
     int status = 0;
-    std::string report = RunEditor(argv, dir, settings, status);
+    std::string report = RunEditor(argv, dir, settings, locale, status);
     if (!report.empty())
         report = "  " + report + "\n";
 
