@@ -1,6 +1,7 @@
 #include "platform/child_process.h"
 
 #include "platform/signals.h"
+#include "platform/terminal_signals.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -24,6 +25,26 @@ void ExecInChild(const char* path, char* const argv[], int reportFd)
     ssize_t ignored = write(reportFd, &error, sizeof error);
     (void)ignored;
     _exit(127);
+}
+
+// Waits for the child to end. A child stopped by the terminal's suspend key
+// (or by anyone) stops the editor with it, so that the user's shell gets the
+// terminal back and sees one stopped job; when the job goes on, the child is
+// sent on too, and the wait goes on with it.
+void WaitForChild(pid_t child)
+{
+    for (;;) {
+        int status = 0;
+        if (waitpid(child, &status, WUNTRACED) < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        if (!WIFSTOPPED(status))
+            return;
+        StopHere();
+        kill(child, SIGCONT);
+    }
 }
 
 int ReadStartError(int fd)
@@ -62,9 +83,7 @@ int RunChildProcess(const char* path, char* const argv[])
     int result = forkError;
     if (child > 0) {
         result = ReadStartError(report[0]);
-        int status;
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
+        WaitForChild(child);
     }
     close(report[0]);
     sigaction(SIGINT, &editorInterrupt, nullptr);

@@ -7,5 +7,6 @@
 // catches SIGINT), and the editor ignores Ctrl-C and Ctrl-\ while it waits,
 // since they are meant for the child. Returns 0 when the program was started
 // and ran to its end (whatever its exit status), else the errno of the
-// failure to start it (fork or exec).
+// failure to start it (fork or exec). A child that stops stops the editor
+// too, as one job; continued, both go on.
 int RunChildProcess(const char* path, char* const argv[]);

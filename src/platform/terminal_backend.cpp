@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -338,8 +339,28 @@ void TerminalBackend::ResumeAfterChild()
 {
     if (!open)
         return;
+    TakeBackForeground();
     EnterModes();
     FollowWindowSize();
+}
+
+void TerminalBackend::TakeBackForeground()
+{
+    // A shell killed while a job of its own had the terminal leaves that
+    // job's group in the foreground: the editor would be stopped the moment
+    // it set its modes. Taking the terminal from the background is allowed
+    // only with SIGTTOU not acted on, and the shell is gone.
+    const pid_t ours = getpgrp();
+    const pid_t foreground = tcgetpgrp(in);
+    if (foreground < 0 || foreground == ours)
+        return;
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    struct sigaction before {};
+    sigaction(SIGTTOU, &ignore, &before);
+    tcsetpgrp(in, ours);
+    sigaction(SIGTTOU, &before, nullptr);
 }
 
 void TerminalBackend::WriteToUserScreen(const char* text)

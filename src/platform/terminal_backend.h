@@ -49,6 +49,8 @@ class TerminalBackend : public Backend {
     void EnterModes();
     // Gives the terminal back without closing the backend.
     void LeaveModes();
+    // Makes the editor's process group the terminal's foreground again.
+    void TakeBackForeground();
     // Reads the terminal's size; when it changed, the grid follows.
     bool FollowWindowSize();
     // Waits up to timeoutMs (-1: for ever) for bytes or a signal and

@@ -147,5 +147,8 @@ void StopHere()
     raise(SIGTSTP);
     sigprocmask(SIG_SETMASK, &before, nullptr);
     sigaction(SIGTSTP, &ours, nullptr);
+    // The stop is done, and so is the suspend key that may have asked for
+    // it (it reaches the editor too when a child stops by it).
+    StopCame = 0;
     ContinueCame = 0;
 }

@@ -52,6 +52,47 @@ modes_a_child_leaves() {
 }
 check "a child that leaves modes set: the editor's screen is drawn right again" modes_a_child_leaves
 
+suspend_inside_a_command() {
+    edit_notes || return 1
+    keys M-F9 && wait_for 'Execute what:' || return 1
+    type_line 'read x; echo "got $x"'
+    sleep 0.3
+    # Ctrl-Z stops the command, and the editor with it: the user's shell
+    # takes the terminal back and reports one stopped job (and goes on with
+    # the rest of the line that started the editor).
+    keys C-z && wait_for 'Stopped' && wait_for '^exit=148$' || return 1
+    # fg continues both; the command reads its line, the editor comes back.
+    type_line fg && sleep 0.3 && type_line hello
+    wait_for '^got hello$' && wait_for 'Press any key to continue' || return 1
+    keys x && wait_for '^│line 1 ' || return 1
+    local pid
+    pid=$(editor_pid)
+    keys M-x
+    wait_until [ -z "$(editor_pid)" ] && [ -n "$pid" ] && [ "$(flag alternate_on)" = 0 ] &&
+        [ "$(flag wrap_flag)" = 1 ] && [ "$(flag cursor_flag)" = 1 ]
+}
+check "Ctrl-Z inside an Alt-F9 command: one stopped job; fg brings both back" \
+    suspend_inside_a_command
+
+shell_killed_with_a_job_in_front() {
+    edit_notes || return 1
+    keys F9 && wait_for '^Type EXIT to return to the editor\.$' || return 1
+    type_line "echo \"shell \$\$\"; sh -c 'echo \"job \$\$\"; exec sleep 300'"
+    wait_for '^job [0-9]+$' || return 1
+    local shell job
+    shell=$(screen | sed -n 's/^shell \([0-9]*\)$/\1/p' | tail -n 1)
+    job=$(screen | sed -n 's/^job \([0-9]*\)$/\1/p' | tail -n 1)
+    sleep 0.3
+    # The shell dies while its job holds the terminal: the editor takes the
+    # terminal back and draws, instead of being stopped in the background.
+    kill -KILL "$shell" && wait_for '^│line 1 ' || return 1
+    kill "$job"
+    keys M-x
+    wait_exit && terminal_restored
+}
+check "F9 shell killed while its job has the terminal: the editor takes it back" \
+    shell_killed_with_a_job_in_front
+
 shell_until_exit() {
     edit_notes || return 1
     keys F9
