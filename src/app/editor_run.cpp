@@ -59,18 +59,7 @@ char StartDirectory[PATH_MAX];
 namespace {
 
 // Where shut-down starts: a failed start skips what was never set up.
-enum ShutDownStep { FromTheTop = 1, FromTextArea = 3, FromSignals = 5 };
-
-bool MakeSystemBuffers()
-{
-    if (MakeBuffer(SystemKind, "++sys1++") == 0)
-        return false;
-    ScrapBuffer = CurrentBufferRecord;
-    if (MakeBuffer(SystemKind, "++sys2++") == 0)
-        return false;
-    WorkBuffer = CurrentBufferRecord;
-    return true;
-}
+enum ShutDownStep { FromTheTop, FromTextArea, FromSignals };
 
 void ShutDownFrom(ShutDownStep first)
 {
@@ -97,6 +86,17 @@ void ShutDownFrom(ShutDownStep first)
 }
 
 } // namespace
+
+bool MakeSystemBuffers()
+{
+    if (MakeBuffer(SystemKind, "++sys1++") == 0)
+        return false;
+    ScrapBuffer = CurrentBufferRecord;
+    if (MakeBuffer(SystemKind, "++sys2++") == 0)
+        return false;
+    WorkBuffer = CurrentBufferRecord;
+    return true;
+}
 
 void InitEditorState()
 {

@@ -19,6 +19,11 @@ constexpr int NoMemoryStatus = 3;
 // (their defaults and overrides are set before).
 void InitEditorState();
 
+// The two system buffers every run starts with: the scrap (ScrapBuffer) and
+// the work buffer (WorkBuffer). False when memory does not suffice; the
+// creation has shown "Out of memory".
+bool MakeSystemBuffers();
+
 // The start sequence on the backend in ActiveBackend, up to the first turn
 // of the loop: the line pool (`poolCapacity` bytes; 0 takes what the system
 // grants), the system buffers, the start screen, the first window, the

@@ -38,7 +38,6 @@ class DisplayResize : public ScreenFixture {
     {
         ScreenFixture::SetUp();
         ActiveBackend = &resizing;
-        InitMainLoop();
         DisplaySizeChanged = false;
     }
     void TearDown() override

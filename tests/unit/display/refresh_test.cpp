@@ -1,6 +1,7 @@
 #include "display/refresh.h"
 #include "display/status_fields.h"
 #include "display/status_line.h"
+#include "marked_block.h"
 #include "screen_editor_support.h"
 #include "text/block_marks.h"
 
@@ -165,22 +166,6 @@ TEST_F(Refresh, ScreenUpdatesOffDrawsNothing)
 }
 
 // ---------------------------------------------------------------- blocks
-
-namespace {
-
-void MarkBlock(uint8_t kind, int32_t beginLine, int beginCol, int32_t endLine, int endCol)
-{
-    BlockBufferId = CurrentBuffer.id;
-    BlockKind = kind;
-    BlockBeginLine = beginLine;
-    BlockBeginCol = beginCol;
-    BlockEndLine = endLine;
-    BlockEndCol = endCol;
-    BlockValid = true;
-    TextDirty = true;
-}
-
-} // namespace
 
 TEST_F(Refresh, CharacterBlockColoursItsColumnsOnItsFirstAndLastLines)
 {

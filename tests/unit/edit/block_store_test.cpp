@@ -3,6 +3,7 @@
 #include "edit/block_shape.h"
 #include "edit/block_transfer.h"
 #include "edit_fixture.h"
+#include "marked_block.h"
 #include "screen_fixture.h"
 #include "text/block_marks.h"
 #include "text_test_support.h"
@@ -48,18 +49,6 @@ class BlockTransfer : public EditTest {
         Open({"line one", "line two", "line three", "line four", "the fifth line here", "sixth",
               "seventh line", "the eighth line", "ninth"});
     }
-    // A block of a kind with its marks as given.
-    void Mark(uint8_t kind, int32_t beginLine, int beginCol, int32_t endLine, int endCol)
-    {
-        BlockBufferId = CurrentBuffer.id;
-        BlockKind = kind;
-        BlockBeginLine = beginLine;
-        BlockBeginCol = beginCol;
-        BlockEndLine = endLine;
-        BlockEndCol = endCol;
-        BlockValid = BlockCheck();
-        MarkingActive = false;
-    }
     void ExpectBlock(uint8_t kind, int32_t beginLine, int beginCol, int32_t endLine, int endCol)
     {
         EXPECT_EQ(BlockBufferId, CurrentBuffer.id);
@@ -93,7 +82,7 @@ TEST_F(BlockTransfer, CopiedColumns3To6PasteAtColumn1AndStayMarked)
 
 TEST_F(BlockTransfer, CutFromTheMiddleOfLine5ToLine8JoinsHeadAndTail)
 {
-    Mark(CharBlock, 5, 5, 8, 5);
+    MarkBlock(CharBlock, 5, 5, 8, 5);
     At(2, 1);
     EXPECT_EQ(Cut(), 1);
     EXPECT_EQ(Lines(), (Text{"line one", "line two", "line three", "line four", "the eighth line",
@@ -132,7 +121,7 @@ class CharBlockEnds : public BlockTransfer, public ::testing::WithParamInterface
 TEST_P(CharBlockEnds, StoreAndPasteKeepTheShapeOfTheEnd)
 {
     const EndCase& c = GetParam();
-    Mark(CharBlock, 2, 6, c.endLine, c.endCol);
+    MarkBlock(CharBlock, 2, 6, c.endLine, c.endCol);
     EXPECT_EQ(Copy(), 1);
     EXPECT_EQ(LinesNamed("++sys1++"), c.scrap);
     EXPECT_EQ(StoredIn("++sys1++").storedBlockEndKind, c.endKind);
@@ -196,7 +185,7 @@ class CutCursor : public BlockTransfer, public ::testing::WithParamInterface<Cut
 TEST_P(CutCursor, StaysOnTheSameText)
 {
     const CutCursorCase& c = GetParam();
-    Mark(c.kind, c.beginLine, c.beginCol, c.endLine, c.endCol);
+    MarkBlock(c.kind, c.beginLine, c.beginCol, c.endLine, c.endCol);
     At(c.cursorLine, c.cursorCol, 9);
     ASSERT_EQ(Cut(), 1);
     EXPECT_EQ(LineNo(), c.line);
@@ -223,13 +212,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BlockTransfer, CutAboveTheCursorKeepsTheWindowOnTheSameLines)
 {
     // Lines 3..5 show on rows 2..4 with the cursor on line 8, row 7.
-    Mark(LineBlock, 3, 1, 5, BlockEndOfLine);
+    MarkBlock(LineBlock, 3, 1, 5, BlockEndOfLine);
     At(8, 1, 7);
     ASSERT_EQ(Cut(), 1);
     EXPECT_EQ(LineNo(), 5);
     EXPECT_EQ(Row(), 4);
     // A block above the window's top changes no row.
-    Mark(LineBlock, 1, 1, 1, BlockEndOfLine);
+    MarkBlock(LineBlock, 1, 1, 1, BlockEndOfLine);
     At(5, 1, 2);
     ASSERT_EQ(Cut(), 1);
     EXPECT_EQ(LineNo(), 4);
@@ -238,7 +227,7 @@ TEST_F(BlockTransfer, CutAboveTheCursorKeepsTheWindowOnTheSameLines)
 
 TEST_F(BlockTransfer, MoveBlockInsideAColumnBlockKeepsTheColumn)
 {
-    Mark(ColumnBlock, 2, 2, 3, 4);
+    MarkBlock(ColumnBlock, 2, 2, 3, 4);
     At(2, 3);
     EXPECT_EQ(MoveBlock(), 1);
     EXPECT_EQ(Lines()[1], "lein two");
@@ -248,7 +237,7 @@ TEST_F(BlockTransfer, MoveBlockInsideAColumnBlockKeepsTheColumn)
 
 TEST_F(BlockTransfer, CopyBlockOfLinesGoesBelowTheCursorLineAndEmptiesTheWorkBuffer)
 {
-    Mark(LineBlock, 1, 1, 2, BlockEndOfLine);
+    MarkBlock(LineBlock, 1, 1, 2, BlockEndOfLine);
     At(4, 3);
     EXPECT_EQ(CopyBlock(), 1);
     EXPECT_EQ(Lines(),
@@ -263,7 +252,7 @@ TEST_F(BlockTransfer, CopyBlockOfLinesGoesBelowTheCursorLineAndEmptiesTheWorkBuf
 TEST_F(BlockTransfer, PasteLinesAboveInsertsALineBlockAboveTheCursorLine)
 {
     Settings.PasteLinesAbove = 1;
-    Mark(LineBlock, 1, 1, 2, BlockEndOfLine);
+    MarkBlock(LineBlock, 1, 1, 2, BlockEndOfLine);
     At(4, 3);
     EXPECT_EQ(CopyBlock(), 1);
     Text lines = Lines();
@@ -276,7 +265,7 @@ TEST_F(BlockTransfer, PasteLinesAboveInsertsALineBlockAboveTheCursorLine)
 
 TEST_F(BlockTransfer, MoveBlockOfLinesDownTakesThemOut)
 {
-    Mark(LineBlock, 1, 1, 2, BlockEndOfLine);
+    MarkBlock(LineBlock, 1, 1, 2, BlockEndOfLine);
     At(4, 1);
     EXPECT_EQ(MoveBlock(), 1);
     Text lines = Lines();
@@ -289,19 +278,19 @@ TEST_F(BlockTransfer, MoveBlockOfLinesDownTakesThemOut)
 
 TEST_F(BlockTransfer, CopyOverOfThreeColumnsPadsShortLines)
 {
-    Mark(ColumnBlock, 1, 1, 2, 4); // "lin" twice
-    At(6, 8);                      // "sixth" is 5 long; lines 7.. are longer
+    MarkBlock(ColumnBlock, 1, 1, 2, 4); // "lin" twice
+    At(6, 8);                           // "sixth" is 5 long; lines 7.. are longer
     EXPECT_EQ(CopyOver(), 1);
     EXPECT_EQ(Lines()[5], "sixth  lin");
     EXPECT_EQ(Lines()[6], "seventhlinne");
     ExpectBlock(ColumnBlock, 6, 8, 7, 11);
-    Mark(LineBlock, 1, 1, 1, BlockEndOfLine);
+    MarkBlock(LineBlock, 1, 1, 1, BlockEndOfLine);
     EXPECT_EQ(CopyOver(), 0) << "column blocks only";
 }
 
 TEST_F(BlockTransfer, AColumnBlockPastedPastTheLastLineAddsLines)
 {
-    Mark(ColumnBlock, 1, 6, 3, 9); // "one", "two", "thr"
+    MarkBlock(ColumnBlock, 1, 6, 3, 9); // "one", "two", "thr"
     Copy();
     At(8, 3);
     EXPECT_EQ(Paste(), 1);
@@ -320,7 +309,7 @@ TEST_F(BlockTransfer, AColumnBlockPastedPastTheLastLineAddsLines)
 TEST_F(BlockTransfer, DeleteBlockKeepsTheNewestLinesWithinTheUndeleteLimit)
 {
     Settings.UndeleteLimit = 5;
-    Mark(LineBlock, 2, 1, 8, BlockEndOfLine);
+    MarkBlock(LineBlock, 2, 1, 8, BlockEndOfLine);
     EXPECT_EQ(DeleteBlock(), 1);
     EXPECT_EQ(Lines(), (Text{"line one", "ninth"}));
     EXPECT_EQ(BlockBufferId, 0u);
@@ -335,7 +324,7 @@ TEST_F(BlockTransfer, DeleteBlockKeepsTheNewestLinesWithinTheUndeleteLimit)
 
 TEST_F(BlockTransfer, DeleteBlockOfCharactersLeavesEachPieceAsAWholeLine)
 {
-    Mark(CharBlock, 1, 6, 2, 5);
+    MarkBlock(CharBlock, 1, 6, 2, 5);
     EXPECT_EQ(DeleteBlock(), 1);
     EXPECT_EQ(Lines()[0], "line  two");
     At(5, 1);
@@ -363,10 +352,10 @@ TEST_F(BlockTransfer, WithoutABlockCopyAndCutTakeTheCursorLine)
 TEST_F(BlockTransfer, NamedBuffersKeepTheirTextAndAppend)
 {
     int named = NamedBufferCount;
-    Mark(LineBlock, 1, 1, 1, BlockEndOfLine);
+    MarkBlock(LineBlock, 1, 1, 1, BlockEndOfLine);
     EXPECT_TRUE(StoreBlock("mine", StoreKeepMarked));
     EXPECT_EQ(BlockBufferId, CurrentBuffer.id) << "kept marked";
-    Mark(ColumnBlock, 2, 1, 2, 5);
+    MarkBlock(ColumnBlock, 2, 1, 2, 5);
     EXPECT_TRUE(StoreBlock("mine", StoreAppend | StoreKeepMarked));
     EXPECT_EQ(LinesNamed("mine"), (Text{"line one", "line"}));
     EXPECT_EQ(NamedBufferCount, named + 1);
@@ -384,7 +373,7 @@ TEST_F(BlockTransfer, ABufferNamedLikeAFileIsNeverAStoreOrASource)
     InsertLineAfter(5, reinterpret_cast<const uint8_t*>("other"));
     uint32_t other = CurrentBuffer.id;
     MoveToLine(1);
-    Mark(LineBlock, 1, 1, 1, BlockEndOfLine);
+    MarkBlock(LineBlock, 1, 1, 1, BlockEndOfLine);
     EXPECT_FALSE(StoreBlock("/tmp/file.txt", StoreKeepMarked));
     EXPECT_EQ(CurrentBuffer.id, other);
     EXPECT_FALSE(InsertBuffer("/tmp/file.txt", InsertKeepMarked));
@@ -397,7 +386,7 @@ TEST_F(BlockTransfer, ABufferNamedLikeAFileIsNeverAStoreOrASource)
 
 TEST_F(BlockTransfer, TheBlockOfAnotherFileIsCopiedToTheCursor)
 {
-    Mark(CharBlock, 1, 1, 1, 5);
+    MarkBlock(CharBlock, 1, 1, 1, 5);
     uint32_t first = CurrentBuffer.id;
     ASSERT_NE(MakeBuffer(FileKind, "/tmp/other.txt"), 0u);
     CurrentBuffer.Loaded = 1;
@@ -415,7 +404,7 @@ TEST_F(BlockTransfer, AFullPoolLosesNoText)
 {
     ASSERT_NE(OpenBuffer(SystemKind, "++sys1++"), 0u);
     SwitchToBuffer(1 + 1); // the file, made after its undelete buffer
-    Mark(CharBlock, 2, 3, 4, 4);
+    MarkBlock(CharBlock, 2, 3, 4, 4);
     Text before = Lines();
     std::vector<std::pair<PoolAddr, size_t>> taken;
     for (size_t size = 4096; size >= 8; size /= 2)

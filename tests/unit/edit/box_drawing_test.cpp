@@ -55,8 +55,6 @@ class BoxDrawTest : public SearchFixture {
     void SetUp() override
     {
         SearchFixture::SetUp();
-        InitQuestions();
-        InitBoxDrawing();
         BoxDrawOn = true;
     }
 

@@ -2,6 +2,7 @@
 // the tab widths and C mode a buffer takes from its name.
 
 #include "edit_fixture.h"
+#include "marked_block.h"
 #include "text/block_marks.h"
 #include "text/tab_widths.h"
 
@@ -121,12 +122,7 @@ TEST_F(TabTest, SmartTabsInOvertypeOnlyMove)
 
 void MarkLines(int32_t first, int32_t last)
 {
-    BlockBufferId = CurrentBuffer.id;
-    BlockKind = LineBlock;
-    BlockBeginLine = first;
-    BlockBeginCol = 1;
-    BlockEndLine = last;
-    BlockEndCol = BlockEndOfLine;
+    MarkBlock(LineBlock, first, 1, last, BlockEndOfLine);
 }
 
 TEST_F(TabTest, ShiftsWorkOnTheCursorLineAlone)

@@ -1,5 +1,6 @@
 #include "edit/cursor.h"
 #include "file_commands_fixture.h"
+#include "marked_block.h"
 #include "platform/dos_files.h"
 
 #include <filesystem>
@@ -237,15 +238,6 @@ class WriteBlockOut : public FileCommandFixture {
         WriteFile(dir / "a.txt", "abcdef\nghijkl\nmnop\n");
         ASSERT_EQ(Open({"a.txt"}), 0);
     }
-    void Mark(uint8_t kind, int32_t beginLine, int beginCol, int32_t endLine, int endCol)
-    {
-        BlockBufferId = CurrentBuffer.id;
-        BlockKind = kind;
-        BlockBeginLine = beginLine;
-        BlockBeginCol = beginCol;
-        BlockEndLine = endLine;
-        BlockEndCol = endCol;
-    }
 };
 
 TEST_F(WriteBlockOut, OnlyTheBlocksPartOfEachLineIsWritten)
@@ -267,7 +259,7 @@ TEST_F(WriteBlockOut, OnlyTheBlocksPartOfEachLineIsWritten)
         {ColumnBlock, 1, 5, 3, 8, "ef\nkl\n\n"}, // within each line's text
     };
     for (const Case& c : cases) {
-        Mark(c.kind, c.beginLine, c.beginCol, c.endLine, c.endCol);
+        MarkBlock(c.kind, c.beginLine, c.beginCol, c.endLine, c.endCol);
         std::filesystem::remove(dir / "t.txt");
         EXPECT_EQ(Run(CommandId::WriteBlock, "t.txt<Enter>"), 1);
         EXPECT_EQ(ReadFile(dir / "t.txt"), c.written) << int(c.kind) << " " << c.beginCol;

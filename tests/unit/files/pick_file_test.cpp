@@ -17,7 +17,6 @@ class PickFileTest : public ScreenFixture {
     void SetUp() override
     {
         ScreenFixture::SetUp();
-        InitPickFile();
         // sub (holding x.txt), an empty directory, three files, a hidden one.
         std::filesystem::create_directory(dir / "sub");
         std::filesystem::create_directory(dir / "empty");

@@ -10,14 +10,7 @@
 
 namespace {
 
-class MacroRecordTest : public ScreenFixture {
-  protected:
-    void SetUp() override
-    {
-        ScreenFixture::SetUp();
-        InitQuestions();
-    }
-};
+using MacroRecordTest = ScreenFixture;
 
 std::vector<uint8_t> RecordedCode()
 {

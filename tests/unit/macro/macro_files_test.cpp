@@ -16,13 +16,6 @@ class MacroFilesTest : public ScreenFixture {
   protected:
     ScratchDirectory dir;
 
-    void SetUp() override
-    {
-        ScreenFixture::SetUp();
-        InitQuestions();
-        InitLoader();
-    }
-
     void WriteFile(const std::string& name, const std::vector<uint8_t>& bytes)
     {
         std::ofstream out(dir / name, std::ios::binary);

@@ -2,20 +2,20 @@
 #include "base/command_runner.h"
 #include "base/settings.h"
 #include "display/refresh.h"
+#include "editor_fixture.h"
 #include "macro/macro_modes.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct ModeCommands : ::testing::Test {
-    void SetUp() override
+struct ModeCommands : EditorFixture {
+    void SetUp() override { StartEditor(64 * 1024, nullptr); }
+    void TearDown() override
     {
-        InitSettings();
-        InitMacroModes();
         ScreenUpdatesOff = false;
+        EditorFixture::TearDown();
     }
-    void TearDown() override { ScreenUpdatesOff = false; }
 };
 
 TEST_F(ModeCommands, SwitchesReportWhetherTheyChangedAnything)

@@ -1,6 +1,7 @@
 #include "base/events.h"
 #include "base/loop_state.h"
 #include "base/macro_state.h"
+#include "editor_fixture.h"
 #include "input/macros.h"
 #include "macro/repeat_command.h"
 
@@ -8,14 +9,8 @@
 
 namespace {
 
-struct RepeatCommand : ::testing::Test {
-    void SetUp() override
-    {
-        InitEvents();
-        InitLoopState();
-        InitMacros();
-        InitRepeatCommand();
-    }
+struct RepeatCommand : EditorFixture {
+    void SetUp() override { StartEditor(64 * 1024, nullptr); }
 };
 
 TEST_F(RepeatCommand, RepeatsThePreviousCommandWithItsEvent)

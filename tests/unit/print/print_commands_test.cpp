@@ -24,7 +24,6 @@ class PrintTest : public ScreenFixture {
     void SetUp() override
     {
         ScreenFixture::SetUp();
-        InitPrinter();
         PrintTo("printer");
     }
 
@@ -113,7 +112,6 @@ TEST_F(PrintTest, PagesFollowThePageLengthAndMargins)
     for (const Case& c : cases) {
         ScreenFixture::TearDown();
         ScreenFixture::SetUp();
-        InitPrinter();
         PrintTo("printer" + std::to_string(c.lines));
         FillNumbered(c.lines);
         Settings.PrinterPageLength = c.length;

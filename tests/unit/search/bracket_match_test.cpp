@@ -32,10 +32,7 @@ TEST_F(BracketMatchTest, FindsThePartnerOrTheNextBracket)
 {
     for (const MatchCase& c : MatchCases) {
         SCOPED_TRACE(c.name);
-        InitBufferRing();
-        InitTextStorage(256 * 1024);
-        ASSERT_NE(MakeBuffer(FileKind, "a.txt"), 0u);
-        ASSERT_TRUE(CreateWindow(1, 1, TextArea.Width(), TextArea.Height()));
+        FreshFile();
         Lines(c.lines);
         At(c.line, c.col);
         EXPECT_EQ(MatchBracket(), c.result);
@@ -62,10 +59,7 @@ TEST_F(BracketMatchTest, NoPartnerShowsTheBoxAndGoesBack)
 {
     for (const UnmatchedCase& c : UnmatchedCases) {
         SCOPED_TRACE(c.name);
-        InitBufferRing();
-        InitTextStorage(256 * 1024);
-        ASSERT_NE(MakeBuffer(FileKind, "a.txt"), 0u);
-        ASSERT_TRUE(CreateWindow(1, 1, TextArea.Width(), TextArea.Height()));
+        FreshFile();
         Lines(c.lines);
         At(c.line, c.col);
         CurrentBuffer.cursorRow = int(c.line);

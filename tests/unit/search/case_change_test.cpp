@@ -1,10 +1,11 @@
 // Upper, Lower and Flip: the block around the cursor within each line's
 // text, or the one character under the cursor; only ASCII letters change.
-#include "block_text_fixture.h"
+#include "marked_block.h"
+#include "search_fixture.h"
 
 namespace {
 
-class CaseTest : public BlockTextFixture {};
+class CaseTest : public SearchFixture {};
 
 struct CharCase {
     const char* name;
@@ -28,9 +29,9 @@ TEST_F(CaseTest, OutsideTheBlockOnlyTheCharacterUnderTheCursor)
 {
     for (const CharCase& c : CharCases) {
         SCOPED_TRACE(c.name);
-        Fresh();
+        FreshFile();
         Lines({"aB\x82z", "other"});
-        Mark(LineBlock, 2, 1, 2, BlockEndOfLine);
+        MarkBlock(LineBlock, 2, 1, 2, BlockEndOfLine);
         At(1, c.col);
         EXPECT_EQ(c.command(), 1);
         // A character that does not change leaves the line unchanged.
@@ -84,9 +85,9 @@ TEST_F(CaseTest, InsideTheBlockTheWholeBlock)
 {
     for (const BlockCase& c : BlockCases) {
         SCOPED_TRACE(c.name);
-        Fresh();
+        FreshFile();
         Lines(Before);
-        Mark(c.kind, c.beginLine, c.beginCol, c.endLine, c.endCol);
+        MarkBlock(c.kind, c.beginLine, c.beginCol, c.endLine, c.endCol);
         At(c.cursorLine, c.cursorCol);
         TextDirty = false;
         EXPECT_EQ(c.command(), 1);
@@ -100,7 +101,7 @@ TEST_F(CaseTest, InsideTheBlockTheWholeBlock)
 TEST_F(CaseTest, ABlockInAnotherFileIsNotTheCursorsBlock)
 {
     Lines({"abc"});
-    Mark(LineBlock, 1, 1, 1, BlockEndOfLine);
+    MarkBlock(LineBlock, 1, 1, 1, BlockEndOfLine);
     BlockBufferId = CurrentBuffer.id + 100;
     At(1, 2);
     EXPECT_EQ(Upper(), 1);

@@ -1,18 +1,12 @@
 // FillBlock: the block's columns set to the character entered, short lines
 // lengthened, and the prompt's history keeping the last character.
-#include "block_text_fixture.h"
+#include "marked_block.h"
 #include "search/fill_block.h"
+#include "search_fixture.h"
 
 namespace {
 
-class FillTest : public BlockTextFixture {
-  protected:
-    void SetUp() override
-    {
-        BlockTextFixture::SetUp();
-        InitFillBlock();
-    }
-};
+using FillTest = SearchFixture;
 
 const std::string X510(510, 'x');
 const std::string X512(512, 'x');
@@ -75,10 +69,10 @@ TEST_F(FillTest, SetsTheBlocksColumns)
 {
     for (const FillCase& c : FillCases) {
         SCOPED_TRACE(c.name);
-        Fresh();
+        FreshFile();
         Lines(c.lines);
         At(1, 2);
-        Mark(c.kind, c.beginLine, c.beginCol, c.endLine, c.endCol);
+        MarkBlock(c.kind, c.beginLine, c.beginCol, c.endLine, c.endCol);
         Keys("<BkSp>x<Enter>");
         EXPECT_EQ(FillBlock(), 1);
         EXPECT_EQ(Text(), c.filled);
@@ -92,7 +86,7 @@ TEST_F(FillTest, SetsTheBlocksColumns)
 TEST_F(FillTest, TheLastCharacterIsOfferedAgain)
 {
     Lines({"abc"});
-    Mark(ColumnBlock, 1, 1, 1, 3);
+    MarkBlock(ColumnBlock, 1, 1, 1, 3);
     EXPECT_STREQ(FillCharacter, " ");
     Keys("<Enter>");
     EXPECT_EQ(FillBlock(), 1);
@@ -100,7 +94,7 @@ TEST_F(FillTest, TheLastCharacterIsOfferedAgain)
     Keys("<BkSp>-<Enter>");
     EXPECT_EQ(FillBlock(), 1);
     Keys("<Enter>");
-    Mark(ColumnBlock, 1, 2, 1, 4);
+    MarkBlock(ColumnBlock, 1, 2, 1, 4);
     EXPECT_EQ(FillBlock(), 1);
     EXPECT_EQ(Text(), (std::vector<std::string>{"---"}));
 }
@@ -119,11 +113,11 @@ TEST_F(FillTest, NothingHappensWithoutABlockOrACharacter)
     };
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.name);
-        Fresh();
+        FreshFile();
         InitFillBlock();
         Lines({"abc"});
         if (r.block)
-            Mark(ColumnBlock, 1, 1, 1, 3);
+            MarkBlock(ColumnBlock, 1, 1, 1, 3);
         backend.keys.clear();
         Keys(r.keys);
         EXPECT_EQ(FillBlock(), 0);

@@ -1,5 +1,6 @@
 // The search engine: where a search starts and stops, what each option lets
 // through, and where the cursor ends up.
+#include "marked_block.h"
 #include "search_fixture.h"
 
 namespace {
@@ -55,10 +56,7 @@ TEST_F(FindMatchTest, StartsStopsAndFiltersAsTheOptionsSay)
 {
     for (const FindCase& c : FindCases) {
         SCOPED_TRACE(c.name);
-        InitBufferRing();
-        InitTextStorage(256 * 1024);
-        ASSERT_NE(MakeBuffer(FileKind, "a.txt"), 0u);
-        ASSERT_TRUE(CreateWindow(1, 1, TextArea.Width(), TextArea.Height()));
+        FreshFile();
         Lines(c.lines);
         At(c.line, c.col);
         Pattern(c.pattern, c.options);
@@ -248,16 +246,6 @@ TEST_F(FindMatchTest, InterruptedStopsAtTheNextLineButSearchesTheFirstWhole)
 
 // ---- the block option ---------------------------------------------------------------
 
-void MarkBlock(uint8_t kind, int32_t beginLine, int beginCol, int32_t endLine, int endCol)
-{
-    BlockBufferId = CurrentBuffer.id;
-    BlockKind = kind;
-    BlockBeginLine = beginLine;
-    BlockBeginCol = beginCol;
-    BlockEndLine = endLine;
-    BlockEndCol = endCol;
-}
-
 struct BlockCase {
     const char* name;
     uint8_t kind;
@@ -295,10 +283,7 @@ TEST_F(FindMatchTest, LocalSearchesOnlyInsideTheBlock)
 {
     for (const BlockCase& c : BlockCases) {
         SCOPED_TRACE(c.name);
-        InitBufferRing();
-        InitTextStorage(256 * 1024);
-        ASSERT_NE(MakeBuffer(FileKind, "a.txt"), 0u);
-        ASSERT_TRUE(CreateWindow(1, 1, TextArea.Width(), TextArea.Height()));
+        FreshFile();
         Lines(BlockText);
         MarkBlock(c.kind, c.beginLine, c.beginCol, c.endLine, c.endCol);
         Pattern("ab", c.options);

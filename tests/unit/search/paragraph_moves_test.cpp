@@ -36,10 +36,7 @@ TEST_F(ParagraphTest, MovesBetweenParagraphs)
 {
     for (const MoveCase& c : MoveCases) {
         SCOPED_TRACE(c.name);
-        InitBufferRing();
-        InitTextStorage(256 * 1024);
-        ASSERT_NE(MakeBuffer(FileKind, "a.txt"), 0u);
-        ASSERT_TRUE(CreateWindow(1, 1, TextArea.Width(), TextArea.Height()));
+        FreshFile();
         Lines(Text3);
         At(c.line, c.col);
         TextDirty = false;
@@ -61,10 +58,7 @@ TEST_F(ParagraphTest, PrevGivesUpAfterNinetyNineBlankLines)
 {
     for (int blanks : {99, 100, 150}) {
         SCOPED_TRACE(blanks);
-        InitBufferRing();
-        InitTextStorage(256 * 1024);
-        ASSERT_NE(MakeBuffer(FileKind, "a.txt"), 0u);
-        ASSERT_TRUE(CreateWindow(1, 1, TextArea.Width(), TextArea.Height()));
+        FreshFile();
         std::vector<std::string> lines{"x", "top"};
         lines.insert(lines.end(), size_t(blanks), "");
         lines.push_back("here");

@@ -10,7 +10,6 @@ class ReplaceRunTest : public SearchFixture {
     void SetUp() override
     {
         SearchFixture::SetUp();
-        InitReplace();
         LastSearchKind = ReplaceSearch;
     }
 
@@ -40,10 +39,7 @@ TEST_F(ReplaceRunTest, ACountEndsTheRunAndTurnsPromptingOff)
 {
     for (const LimitCase& c : LimitCases) {
         SCOPED_TRACE(c.options);
-        InitBufferRing();
-        InitTextStorage(256 * 1024);
-        ASSERT_NE(MakeBuffer(FileKind, "a.txt"), 0u);
-        ASSERT_TRUE(CreateWindow(1, 1, TextArea.Width(), TextArea.Height()));
+        FreshFile();
         Lines({"ab ab ab ab ab"});
         Pattern("ab", c.options);
         Replacement("X");
@@ -158,10 +154,7 @@ TEST_F(ReplaceRunTest, InAColumnBlockEveryLineIsReplaced)
 {
     for (const ColumnBlockCase& c : ColumnBlockCases) {
         SCOPED_TRACE(c.name);
-        InitBufferRing();
-        InitTextStorage(256 * 1024);
-        ASSERT_NE(MakeBuffer(FileKind, "a.txt"), 0u);
-        ASSERT_TRUE(CreateWindow(1, 1, TextArea.Width(), TextArea.Height()));
+        FreshFile();
         const std::string line = c.prefix + "ab";
         Lines({line, line, line, line, line});
         const int col = int(c.prefix.size()) + 1;

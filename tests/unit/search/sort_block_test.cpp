@@ -1,7 +1,8 @@
 // Sort: the lines of a column block ordered by the block's columns, stable,
 // case-sensitive, and only with one window and a column block.
 #include "base/settings.h"
-#include "block_text_fixture.h"
+#include "marked_block.h"
+#include "search_fixture.h"
 #include "text/window_ring.h"
 
 #include <algorithm>
@@ -9,12 +10,12 @@
 
 namespace {
 
-class SortTest : public BlockTextFixture {
+class SortTest : public SearchFixture {
   protected:
     void MarkColumns(int32_t beginLine, int beginCol, int32_t endLine, int endCol,
                      uint8_t kind = ColumnBlock)
     {
-        Mark(kind, beginLine, beginCol, endLine, endCol);
+        MarkBlock(kind, beginLine, beginCol, endLine, endCol);
     }
 
     // The lines read from the last one up through the prev links.
@@ -93,7 +94,7 @@ TEST_F(SortTest, OrdersTheBlockLinesByTheirColumns)
 {
     for (const SortCase& c : SortCases) {
         SCOPED_TRACE(c.name);
-        Fresh();
+        FreshFile();
         Lines(c.lines);
         At(2, 7);
         MarkColumns(c.beginLine, c.beginCol, c.endLine, c.endCol);
@@ -127,7 +128,7 @@ TEST_F(SortTest, RefusesWithoutOneWindowAndAColumnBlock)
     };
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.name);
-        Fresh();
+        FreshFile();
         Lines({"b", "a"});
         MarkColumns(1, 1, 2, 2, r.kind);
         if (!r.here)
@@ -153,10 +154,7 @@ TEST_F(SortTest, TabsAreStoredExpandedSoColumnsAreWhatTheUserSees)
 
 TEST_F(SortTest, AHundredThousandLinesSortInPlace)
 {
-    InitBufferRing();
-    InitTextStorage(16 << 20);
-    ASSERT_NE(MakeBuffer(FileKind, "a.txt"), 0u);
-    ASSERT_TRUE(CreateWindow(1, 1, TextArea.Width(), TextArea.Height()));
+    FreshFile(16 << 20);
     constexpr int Count = 100000;
     std::vector<std::string> lines;
     lines.push_back("head");

@@ -19,7 +19,6 @@ class ShellCommandsTest : public ScreenFixture {
     void SetUp() override
     {
         ScreenFixture::SetUp();
-        InitShellCommands();
         const char* shell = std::getenv("SHELL");
         hadShell = shell != nullptr;
         if (hadShell)

@@ -1,5 +1,6 @@
 // A fresh editor holding one file, for driving the editing commands
-// in-process: the text store, the settings, one window of a chosen size.
+// in-process without a screen: the editor as start-up leaves it, one window
+// of a chosen size, and out-of-memory reports counted instead of shown.
 #pragma once
 
 #include "base/events.h"
@@ -8,6 +9,7 @@
 #include "edit/cursor.h"
 #include "edit/edit_commands.h"
 #include "edit/editing.h"
+#include "editor_fixture.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/line_list.h"
@@ -19,18 +21,14 @@
 #include <string>
 #include <vector>
 
-class EditTest : public ::testing::Test {
+class EditTest : public EditorFixture {
   protected:
     void SetUp() override
     {
-        InitSettings();
-        InitEditing();
-        ASSERT_TRUE(InitTextStorage(4 << 20));
+        StartEditor(4 << 20, nullptr);
         OutOfMemoryReports = 0;
         OutOfMemoryReporter = [] { ++OutOfMemoryReports; };
     }
-
-    void TearDown() override { PoolDestroy(); }
 
     // One file with these lines, shown in a window of `rows` text rows and
     // `width` columns, the cursor on line 1, column 1, row 1.

@@ -5,13 +5,13 @@
 #pragma once
 
 #include "app/command_table.h"
-#include "app/editor_run.h"
 #include "base/command_runner.h"
 #include "base/loop_state.h"
 #include "base/settings.h"
 #include "display/screen_frame.h"
 #include "display/video.h"
 #include "display/windows.h"
+#include "editor_fixture.h"
 #include "files/file_commands.h"
 #include "files/loader.h"
 #include "platform/headless_backend.h"
@@ -60,35 +60,18 @@ class ScriptedBackend : public HeadlessBackend {
     }
 };
 
-class FileCommandFixture : public ::testing::Test {
+class FileCommandFixture : public EditorFixture {
   protected:
     ScriptedBackend backend{80, 25};
     ScratchDirectory dir;
 
     void SetUp() override
     {
-        InitSettings();
-        ActiveBackend = &backend;
-        InitEditorState();
-        ASSERT_TRUE(InitTextStorage(1 << 23));
-        InitBlockMarks();
-        BlockFollowsEdits = true;
-        MakeTempBaseName();
-        FrameScreen();
-        AdjustForStatusRow(true);
-        ASSERT_NE(MakeBuffer(SystemKind, "++sys1++"), 0u);
-        ScrapBuffer = CurrentBufferRecord;
-        ASSERT_NE(MakeBuffer(SystemKind, "++sys2++"), 0u);
-        WorkBuffer = CurrentBufferRecord;
-        ASSERT_TRUE(CreateWindow(1, 1, TextArea.Width(), TextArea.Height()));
+        StartEditor(1 << 23, &backend);
+        FrameTheScreen();
+        MakeTheSystemBuffers();
+        OpenTheFirstWindow();
         backend.watchFor = {"Save changes?", "Lose changes?", "Overlay existing file?"};
-    }
-    void TearDown() override
-    {
-        ActiveBackend = nullptr;
-        PoolDestroy();
-        InitBufferRing();
-        InitWindowRing();
     }
 
     void Keys(const std::string& script)

@@ -3,7 +3,6 @@
 // work in, and every error box answered with Esc and remembered.
 #pragma once
 
-#include "app/editor_run.h"
 #include "base/events.h"
 #include "base/loop_state.h"
 #include "base/macro_state.h"
@@ -13,6 +12,7 @@
 #include "display/screen_frame.h"
 #include "display/video.h"
 #include "display/windows.h"
+#include "editor_fixture.h"
 #include "files/loader.h"
 #include "input/command_reader.h"
 #include "input/key_reader.h"
@@ -53,34 +53,20 @@ class AnsweringBackend : public HeadlessBackend {
     }
 };
 
-class FileFixture : public ::testing::Test {
+class FileFixture : public EditorFixture {
   protected:
     AnsweringBackend backend{80, 25};
     ScratchDirectory dir;
 
     void SetUp() override { Start(1 << 22); }
-    void TearDown() override
-    {
-        ActiveBackend = nullptr;
-        PoolDestroy();
-        InitBufferRing();
-        InitWindowRing();
-    }
 
     // The editor started afresh over a pool of this many bytes.
     void Start(size_t poolBytes)
     {
-        InitSettings();
-        ASSERT_TRUE(InitTextStorage(poolBytes));
-        ActiveBackend = &backend;
-        InitEditorState();
-        MakeTempBaseName();
-        FrameScreen();
-        AdjustForStatusRow(true);
-        ASSERT_NE(MakeBuffer(SystemKind, "++sys1++"), 0u);
-        ASSERT_NE(MakeBuffer(SystemKind, "++sys2++"), 0u);
-        InitWindows();
-        ASSERT_TRUE(CreateWindow(1, 1, TextArea.Width(), TextArea.Height()));
+        StartEditor(poolBytes, &backend);
+        FrameTheScreen();
+        MakeTheSystemBuffers();
+        OpenTheFirstWindow();
         backend.boxes.clear();
     }
 

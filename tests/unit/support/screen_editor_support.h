@@ -1,5 +1,6 @@
-// An editor with a screen, made in-process: settings, text store, video
-// layer, refresh and windows started fresh; files are filled from strings.
+// An editor with a screen and no backend, made in-process as start-up makes
+// it, for the tests that look at the cell grid itself; files are filled from
+// strings.
 #pragma once
 
 #include "base/redraw_flags.h"
@@ -8,6 +9,7 @@
 #include "display/screen_frame.h"
 #include "display/video.h"
 #include "display/windows.h"
+#include "editor_fixture.h"
 #include "platform/cell_grid.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
@@ -44,29 +46,17 @@ inline bool RowColoured(int row, int first, int last, uint8_t attr)
     return true;
 }
 
-class ScreenEditor : public ::testing::Test {
+class ScreenEditor : public EditorFixture {
   protected:
     void SetUp() override { Start(80, 25); }
-    void TearDown() override
-    {
-        PoolDestroy();
-        InitBufferRing();
-        InitWindowRing();
-    }
 
     // A screen of this size with the frame and the status row over it, as
-    // after start-up. Settings changed before this call hold.
+    // after start-up. Settings changed before this call hold when asked.
     void Start(int cols, int rows, bool keepSettings = false)
     {
-        if (!keepSettings)
-            InitSettings();
         ResizeGrid(cols, rows);
-        ASSERT_TRUE(InitTextStorage(1 << 20));
-        InitVideoLayer();
-        InitRefresh();
-        InitWindows();
-        FrameScreen();
-        AdjustForStatusRow(true);
+        StartEditor(1 << 20, nullptr, keepSettings);
+        FrameTheScreen();
     }
 
     // A read file holding `lines`, on line 1, in a window over the text area.

@@ -2,7 +2,6 @@
 // its frame, one file "a.txt" in one window, and keys fed from a script.
 #pragma once
 
-#include "app/editor_run.h"
 #include "base/events.h"
 #include "base/macro_state.h"
 #include "base/redraw_flags.h"
@@ -12,6 +11,7 @@
 #include "display/screen_frame.h"
 #include "display/video.h"
 #include "display/windows.h"
+#include "editor_fixture.h"
 #include "input/command_reader.h"
 #include "input/key_reader.h"
 #include "input/key_tables.h"
@@ -51,26 +51,16 @@ class WatchingBackend : public HeadlessBackend {
     }
 };
 
-class ScreenFixture : public ::testing::Test {
+class ScreenFixture : public EditorFixture {
   protected:
     WatchingBackend backend{40, 12};
 
     void SetUp() override
     {
-        InitSettings();
-        ASSERT_TRUE(InitTextStorage(256 * 1024));
-        ActiveBackend = &backend;
-        InitEditorState();
-        FrameScreen();
-        AdjustForStatusRow(true);
+        StartEditor(256 * 1024, &backend);
+        FrameTheScreen();
         ASSERT_NE(MakeBuffer(FileKind, "a.txt"), 0u);
-        InitWindows();
-        ASSERT_TRUE(CreateWindow(1, 1, TextArea.Width(), TextArea.Height()));
-    }
-    void TearDown() override
-    {
-        ActiveBackend = nullptr;
-        PoolDestroy();
+        OpenTheFirstWindow();
     }
 
     // Queues the keys of a key script.

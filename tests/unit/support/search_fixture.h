@@ -1,6 +1,5 @@
 // A fresh editor for the search commands: the 40 x 12 headless screen of
-// ScreenFixture with one file of given lines, the editing and search state
-// started fresh, and keys fed from a script.
+// ScreenFixture with one file of given lines, and keys fed from a script.
 #pragma once
 
 #include "base/loop_state.h"
@@ -22,13 +21,13 @@
 
 class SearchFixture : public ScreenFixture {
   protected:
-    void SetUp() override
+    // A fresh store holding only an empty "a.txt" in the first window: a
+    // new file for each row of a table.
+    void FreshFile(size_t poolBytes = 256 * 1024)
     {
-        ScreenFixture::SetUp();
-        InitEditing();
-        InitLoopState();
-        InitBlockMarks();
-        InitSearch();
+        FreshTextStore(poolBytes);
+        ASSERT_NE(MakeBuffer(FileKind, "a.txt"), 0u);
+        OpenTheFirstWindow();
     }
 
     // The file holds these lines; the cursor on line 1, column 1, row 1.

@@ -6,6 +6,7 @@
 #include "display/screen_frame.h"
 #include "display/video.h"
 #include "display/windows.h"
+#include "editor_fixture.h"
 #include "input/command_reader.h"
 #include "input/key_reader.h"
 #include "input/key_tables.h"
@@ -117,35 +118,16 @@ TEST(MenuSwitchTest, LabelsNameWhatPickingWouldDo)
     EXPECT_EQ(Label(OtherMenu, 1).size(), autoIndentLength);
 }
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public EditorFixture {
   protected:
     HeadlessBackend backend{80, 25};
 
     void SetUp() override
     {
-        InitSettings();
-        ASSERT_TRUE(InitTextStorage(256 * 1024));
-        ActiveBackend = &backend;
-        InitVideoLayer();
-        InitPopups();
-        InitMessages();
-        InitRefresh();
-        InitKeyTables();
-        InitKeyReader();
-        InitEvents();
-        InitMacros();
-        InitCommandReader();
-        InitMenus();
-        FrameScreen();
-        AdjustForStatusRow(true);
+        StartEditor(256 * 1024, &backend);
+        FrameTheScreen();
         ASSERT_NE(MakeBuffer(FileKind, "a.txt"), 0u);
-        InitWindows();
-        ASSERT_TRUE(CreateWindow(1, 1, TextArea.Width(), TextArea.Height()));
-    }
-    void TearDown() override
-    {
-        ActiveBackend = nullptr;
-        PoolDestroy();
+        OpenTheFirstWindow();
     }
 
     void Keys(const std::string& script)

@@ -26,12 +26,6 @@ std::string FrameRow(char first, char edge, int count, char last)
 
 class PickListTest : public ScreenFixture {
   protected:
-    void SetUp() override
-    {
-        ScreenFixture::SetUp();
-        InitQuestions();
-    }
-
     static PickListBox FixedList(const char* title, const char* items, int count, int length,
                                  bool wrap = false)
     {

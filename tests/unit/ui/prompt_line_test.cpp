@@ -218,8 +218,6 @@ TEST_F(PromptLineTest, KeysAreHandledButNothingIsDrawnWhileUpdatesAreOff)
 
 TEST_F(PromptLineTest, RepeatCmdAsksForTheCountAndOffersTheLastOne)
 {
-    InitLoopState();
-    InitRepeatCommand();
     PreviousEvent = KeyEvent{'x', 0x2D, CommandId::InsertChar, PlainCharIndex};
     backend.watchedRow = PopupTopRow(2) + 1;
     Keys("12345<Enter>");
