@@ -9,12 +9,6 @@ namespace {
 
 class RegexTest : public SearchFixture {
   protected:
-    void SetUp() override
-    {
-        SearchFixture::SetUp();
-        InitReplace();
-    }
-
     void Replacement(const char* text)
     {
         std::strcpy(ReplaceString, text);
@@ -79,10 +73,7 @@ TEST_F(RegexTest, ReplaceAllGivesTheStoredBytes)
 {
     for (const ReplaceCase& c : ReplaceCases) {
         SCOPED_TRACE(c.name);
-        InitBufferRing();
-        InitTextStorage(256 * 1024);
-        ASSERT_NE(MakeBuffer(FileKind, "a.txt"), 0u);
-        ASSERT_TRUE(CreateWindow(1, 1, TextArea.Width(), TextArea.Height()));
+        FreshFile();
         Lines(c.lines);
         LastSearchKind = ReplaceSearch;
         Pattern(c.pattern, (std::string(c.options) + "nx").c_str());
@@ -157,10 +148,7 @@ TEST_F(RegexTest, APlainPatternReplacesAsTheLiteralStringDoes)
                                             "bc" + std::string(509, 'a') + "bc"};
     std::vector<std::string> results[2];
     for (int regex = 0; regex < 2; ++regex) {
-        InitBufferRing();
-        InitTextStorage(256 * 1024);
-        ASSERT_NE(MakeBuffer(FileKind, "a.txt"), 0u);
-        ASSERT_TRUE(CreateWindow(1, 1, TextArea.Width(), TextArea.Height()));
+        FreshFile();
         Lines(lines);
         LastSearchKind = ReplaceSearch;
         Pattern("bc", regex ? "gnx" : "gn");

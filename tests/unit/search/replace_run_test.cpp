@@ -200,10 +200,7 @@ TEST_F(ReplaceRunTest, AMatchHoldingATabIsReplacedWhole)
 {
     for (const TabCase& c : TabCases) {
         SCOPED_TRACE(c.name);
-        InitBufferRing();
-        InitTextStorage(256 * 1024);
-        ASSERT_NE(MakeBuffer(FileKind, "a.txt"), 0u);
-        ASSERT_TRUE(CreateWindow(1, 1, TextArea.Width(), TextArea.Height()));
+        FreshFile();
         Settings.TabsExpand = c.tabsExpand;
         CurrentBuffer.PhysicalTabWidth = 8;
         Lines({c.line});
