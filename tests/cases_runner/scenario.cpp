@@ -123,6 +123,23 @@ std::string RunEditor(const std::vector<std::string>& argv, const fs::path& dir,
     return "";
 }
 
+// The exit status a `status` file asks for: one number, blanks around it
+// allowed; false when the file holds anything else.
+bool ParseStatus(const std::string& text, int& status)
+{
+    size_t first = text.find_first_not_of(" \t\r\n");
+    size_t last = text.find_last_not_of(" \t\r\n");
+    if (first == std::string::npos || last - first > 2)
+        return false;
+    status = 0;
+    for (size_t i = first; i <= last; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+        status = status * 10 + (text[i] - '0');
+    }
+    return status <= 255;
+}
+
 std::string CompareFile(const std::string& expected, const std::optional<std::string>& actual,
                         const std::string& name)
 {
@@ -162,6 +179,14 @@ CaseResult RunCase(const fs::path& editor, const fs::path& caseDir)
         expectedScreen = ParseExpectedScreen(*expectedScreenText, error);
         if (!expectedScreen)
             return {false, "  bad `screen` file: " + error + "\n"};
+    }
+
+    std::optional<int> expectedStatus;
+    if (std::optional<std::string> text = ReadFile(caseDir / "status")) {
+        int wanted = 0;
+        if (!ParseStatus(*text, wanted))
+            return {false, "  bad `status` file: give one exit status, 0-255\n"};
+        expectedStatus = wanted;
     }
 
     char dirName[] = "/tmp/tavlo-XXXXXX";
@@ -212,6 +237,9 @@ CaseResult RunCase(const fs::path& editor, const fs::path& caseDir)
     std::string report = RunEditor(argv, dir, settings, locale, status);
     if (!report.empty())
         report = "  " + report + "\n";
+    else if (expectedStatus && status != *expectedStatus)
+        report = "  the editor ended with status " + std::to_string(status) + ", not " +
+                 std::to_string(*expectedStatus) + "\n";
 
     if (std::optional<std::string> out = ReadFile(caseDir / "out"))
         report += CompareFile(*out, ReadFile(dir / edited), edited);

@@ -1,6 +1,6 @@
 // One scenario case: a folder with `keys` and optionally `in`, `args`,
-// `settings`, `files/`, `out` and `screen`, played through the headless
-// editor in a fresh temporary directory.
+// `settings`, `files/`, `out`, `screen` and `status`, played through the
+// headless editor in a fresh temporary directory.
 #pragma once
 
 #include <filesystem>
