@@ -477,7 +477,7 @@ Step ParseEscape(std::string_view s, bool timedOut, const KeyDecoderProfile& pro
             return Dropped(n);
         return WithLength(st, 1);
     }
-    KeyPress press = LegacyByteKey(uint8_t(c), profile.eraseByte);
+    KeyPress press = LegacyByteKey(uint8_t(c), profile.eraseByte, profile.ctrlLettersApart);
     press.mods |= ModAlt;
     return Pressed(2, press);
 }
@@ -491,7 +491,7 @@ Step ParseKey(std::string_view s, bool timedOut, const KeyDecoderProfile& profil
         Step st = ParseUtf8(s);
         return st.status == Status::Incomplete && timedOut ? Dropped(s.size()) : st;
     }
-    return Pressed(1, LegacyByteKey(b, profile.eraseByte));
+    return Pressed(1, LegacyByteKey(b, profile.eraseByte, profile.ctrlLettersApart));
 }
 
 // Inside a bracketed paste: text, byte by byte, until the end marker.
@@ -536,6 +536,20 @@ void KeyDecoder::Feed(const char* bytes, size_t count)
     buffer.append(bytes, count);
 }
 
+namespace {
+
+// Whether a key's bytes are a form only a terminal that tells Ctrl-letter
+// keys apart sends: xterm's modifyOtherKeys (CSI 27;m;code~) or the kitty
+// keyboard protocol (CSI code;m u).
+bool ReportsCtrlLetters(std::string_view bytes)
+{
+    if (bytes.size() < 4 || bytes[0] != '\x1b' || bytes[1] != '[')
+        return false;
+    return bytes.back() == 'u' || (bytes.back() == '~' && bytes.substr(2, 3) == "27;");
+}
+
+} // namespace
+
 DecodedInput KeyDecoder::Next(bool timedOut)
 {
     using Kind = DecodedInput::Kind;
@@ -565,6 +579,8 @@ DecodedInput KeyDecoder::Next(bool timedOut)
         case Status::Key: {
             if (st.lineEnd == 2 && afterCr)
                 continue; // CR LF is one line end
+            if (!pasting && ReportsCtrlLetters(rest.substr(0, st.length)))
+                profile.ctrlLettersApart = true;
             KeyCode key = st.hasPress ? PcPair(st.press) : st.key;
             if (key == NoPair)
                 continue;

@@ -34,6 +34,11 @@ struct KeyDecoderProfile {
     // rxvt and the Linux console send Shift-F1 and Shift-F2 as the bytes of
     // F11 and F12; the key map binds the shifted keys, so those win.
     bool shiftedF1F2AsF11F12 = false;
+    // Most terminals send 08h for Ctrl-H and Ctrl-Backspace alike; it reads
+    // as Ctrl-H, whose command (Backspace) loses less than deleting a word.
+    // Once the terminal shows that it tells Ctrl-letter keys apart (xterm's
+    // modifyOtherKeys or the kitty protocol sent one), 08h is Ctrl-Backspace.
+    bool ctrlLettersApart = false;
 };
 
 class KeyDecoder {

@@ -5,7 +5,7 @@ KeyCode PcPair(const KeyPress& press)
     return press.named ? NamedKeyPair(press.key, press.mods) : CharKeyPair(press.ch, press.mods);
 }
 
-KeyPress LegacyByteKey(uint8_t ch, uint8_t eraseByte)
+KeyPress LegacyByteKey(uint8_t ch, uint8_t eraseByte, bool ctrlLettersApart)
 {
     if (ch == eraseByte)
         return Named(NamedKey::Backspace);
@@ -13,6 +13,7 @@ KeyPress LegacyByteKey(uint8_t ch, uint8_t eraseByte)
     case 0x00:
         return CharKey('2', ModCtrl);
     case 0x08:
+        return ctrlLettersApart ? Named(NamedKey::Backspace, ModCtrl) : CharKey('h', ModCtrl);
     case 0x7F:
         return Named(NamedKey::Backspace, ModCtrl);
     case 0x09:

@@ -31,5 +31,7 @@ KeyCode PcPair(const KeyPress& press);
 
 // The key pressed for ASCII code ch arriving alone from a legacy terminal,
 // control codes included (01h is Ctrl-A). eraseByte is the terminal's
-// Backspace (7Fh or 08h); the other of the two is Ctrl-Backspace.
-KeyPress LegacyByteKey(uint8_t ch, uint8_t eraseByte);
+// Backspace (7Fh or 08h); 7Fh otherwise is Ctrl-Backspace, and so is 08h
+// where the terminal sends Ctrl-H apart (ctrlLettersApart), else 08h is
+// Ctrl-H.
+KeyPress LegacyByteKey(uint8_t ch, uint8_t eraseByte, bool ctrlLettersApart);

@@ -30,6 +30,8 @@ KeyDecoderProfile ProfileOf(Terminal t)
     KeyDecoderProfile p;
     p.linuxConsole = t == Console;
     p.shiftedF1F2AsF11F12 = t == Console || t == Rxvt;
+    // As the decoder learns it from the first key such a terminal reports.
+    p.ctrlLettersApart = t == Kitty || t == Mok2;
     return p;
 }
 
@@ -121,15 +123,15 @@ std::vector<BoundKey> KeysAsTerminalsSendThem()
         {"grey *", 0x372A, {{Legacy, Ss3 + "j"}, {Rxvt, Ss3 + "j"}}},
         {"grey +", 0x4E2B, {{Legacy, Ss3 + "k"}, {Rxvt, Ss3 + "k"}}},
         {"grey -", 0x4A2D, {{Legacy, Ss3 + "m"}, {Rxvt, Ss3 + "m"}}},
-        {"Ctrl-Backspace", 0x0E7F, {{Legacy, "\x08"}, {Kitty, Csi + "127;5u"}, {Mok2, "\x08"},
+        {"Ctrl-Backspace", 0x0E7F, {{Kitty, Csi + "127;5u"}, {Mok2, "\x08"},
                                     {TmuxExt, Csi + "127;5u"}}},
         {"grey Enter", 0xE00D, {{Legacy, Ss3 + "M"}, {Kitty, Csi + "57414u"},
                                 {Kitty, Csi + "57414;129u"}}},
         {"Ctrl-grey Enter", 0xE00A, {{Legacy, Ss3 + "5M"}, {Kitty, Csi + "57414;5u"}}},
     };
     // clang-format on
-    // The letters: Ctrl as a control byte (Ctrl-H, Ctrl-I and Ctrl-M only
-    // where the protocols tell them from Ctrl-Backspace, Tab and Enter), Alt
+    // The letters: Ctrl as a control byte (Ctrl-I and Ctrl-M only where the
+    // protocols tell them from Tab and Enter), Alt
     // as an ESC prefix, and the protocols' own forms.
     for (int i = 0; i < 26; ++i) {
         const char lower = char('a' + i);
@@ -138,7 +140,9 @@ std::vector<BoundKey> KeysAsTerminalsSendThem()
         const std::string upperCode = std::to_string(int(upper));
         const uint8_t scan = LetterScans[i];
         BoundKey ctrl{std::string("Ctrl-") + upper, MakeKeyCode(uint8_t(i + 1), scan), {}};
-        if (lower != 'h' && lower != 'i' && lower != 'm') {
+        // 08h is Ctrl-H too where nothing tells it from Ctrl-Backspace:
+        // deleting a character loses less than deleting a word.
+        if (lower != 'i' && lower != 'm') {
             ctrl.forms.push_back({Legacy, std::string(1, char(i + 1))});
             ctrl.forms.push_back({TmuxExt, std::string(1, char(i + 1))});
             ctrl.forms.push_back({Console, std::string(1, char(i + 1))});
