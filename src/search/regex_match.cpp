@@ -1,5 +1,6 @@
 #include "search/regex_match.h"
 
+#include "base/settings.h"
 #include "search/search_state.h"
 #include "text/line_node.h"
 #include "ui/messages.h"
@@ -46,6 +47,10 @@ uint32_t CompileOptions()
     uint32_t options = 0;
     if (Flag(IgnoreCaseFlag) || Flag(UpperLowerFlag))
         options |= PCRE2_CASELESS;
+    // UTF-8 text is matched as characters; a byte that is no part of a
+    // character never stops the search, it only matches nothing.
+    if (Utf8Text())
+        options |= PCRE2_UTF | PCRE2_MATCH_INVALID_UTF;
     return options;
 }
 
@@ -91,6 +96,10 @@ RegexResult MatchRegex(const uint8_t* text, int length, int first, int last, int
 {
     const auto subject = reinterpret_cast<PCRE2_SPTR>(text);
     for (int from = first; from <= last + 1 && from <= length + 1; ++from) {
+        // A UTF-8 search starts at a character, never inside one.
+        if (Utf8Text())
+            while (from <= length && (text[from - 1] & 0xC0) == 0x80)
+                ++from;
         const int result = pcre2_match(Pattern.code, subject, size_t(length), size_t(from - 1), 0,
                                        Pattern.match, Pattern.context);
         if (result == PCRE2_ERROR_NOMATCH)

@@ -1,6 +1,8 @@
 // Regular-expression search: with the X option the search string is a
 // pattern in PCRE2's Perl-compatible syntax, matched against one line's
 // stored text at a time (a tab is one character, as literal search sees it).
+// With the utf8 encoding the pattern and the text are UTF-8 characters,
+// with cp437 bytes.
 #pragma once
 
 #include <cstdint>

@@ -195,6 +195,38 @@ TEST_F(RegexTest, ARunawayPatternStopsWithPatternTooComplex)
     EXPECT_EQ(Col(), 1);
 }
 
+// With the utf8 encoding a pattern sees characters: a dot takes all the
+// bytes of one, caseless matching folds beyond ASCII, and a byte that is no
+// part of a character matches nothing but stops nothing.
+TEST_F(RegexTest, Utf8TextIsMatchedAsCharacters)
+{
+    Settings.Encoding = EncodingUtf8;
+    Lines({"caf\xC3\xA9 CAF\xC3\x89", "a\xFF"
+                                      "b a\xC3\xA9"
+                                      "b"});
+    LastSearchKind = ReplaceSearch;
+    Pattern("caf.", "ignx");
+    Replacement("[&]");
+    ReplaceRun(false);
+    Pattern("a.b", "gnx");
+    Replacement("<\\0>");
+    ReplaceRun(false);
+    EXPECT_EQ(Text(), (std::vector<std::string>{"[caf\xC3\xA9] [CAF\xC3\x89]", "a\xFF"
+                                                                               "b <a\xC3\xA9"
+                                                                               "b>"}));
+}
+
+TEST_F(RegexTest, Cp437TextIsMatchedAsBytes)
+{
+    Settings.Encoding = EncodingCp437;
+    Lines({"caf\xC3\xA9"});
+    LastSearchKind = ReplaceSearch;
+    Pattern("caf..$", "gnx");
+    Replacement("x");
+    ReplaceRun(false);
+    EXPECT_EQ(Text(), (std::vector<std::string>{"x"}));
+}
+
 TEST_F(RegexTest, WithoutXTheSameTextIsLiteral)
 {
     Lines({"a.c abc"});
