@@ -16,6 +16,8 @@
 #include "input/command_reader.h"
 #include "input/key_reader.h"
 #include "platform/backend.h"
+#include "platform/terminal_backend.h"
+#include "platform/terminal_signals.h"
 #include "text/block_marks.h"
 #include "text/buffer_ring.h"
 #include "text/window_ring.h"
@@ -101,6 +103,11 @@ void RunDispatchedCommand()
         if (remaining == 0 || FileCount <= 0 || Interrupted)
             break;
     }
+
+    // A SIGTERM or SIGHUP stopped the command (or a macro between two of
+    // its commands) as Ctrl-Break does: the editor ends here, as in a key wait.
+    if (TerminationPending())
+        EndForTermination();
 
     // An interrupted macro stops and says so; an interrupted plain command
     // shows nothing here.

@@ -35,16 +35,21 @@ bool WriteBufferText(int handle, const FileBuffer& buffer, bool dirtyLine)
     return FlushOutput(out) && DosFlush(handle) == 0;
 }
 
-// One try under `name`; the path written is left in `path`.
+// One try beside `name`: the copy is written in full under a hidden name
+// and only then named, so that a copy under the rescue name is never partial.
+// The name given is left in `path`.
 bool RescueAs(const char* name, const FileBuffer& buffer, bool dirtyLine, char (&path)[PATH_MAX])
 {
+    char temp[PATH_MAX];
     int handle = -1;
-    if (CreateRescueFile(name, path, sizeof path, handle) != 0)
+    if (CreateRescueTemp(name, temp, sizeof temp, handle) != 0)
         return false;
     const bool written = WriteBufferText(handle, buffer, dirtyLine);
-    if (DosClose(handle) == 0 && written)
+    if (DosClose(handle) == 0 && written && PlaceRescueFile(temp, name, path, sizeof path) == 0) {
+        SyncDirectoryOf(path);
         return true;
-    DosDelete(path);
+    }
+    DosDelete(temp);
     return false;
 }
 

@@ -11,20 +11,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-char TempBaseName[48];
-
 // Tries of a name with a number added before giving up.
 constexpr int NameTries = 100;
 // Links followed at most, as the kernel does.
 constexpr int MaxLinkDepth = 40;
-
-void MakeTempBaseName()
-{
-    DateTimeRecord now;
-    DosGetDateTime(now);
-    std::snprintf(TempBaseName, sizeof TempBaseName, ".tavlo-%u%u%u%u-%ld", now.hour, now.minute,
-                  now.second, now.hundredths, long(getpid()));
-}
 
 // Puts the physical path of `path`'s directory before its last component:
 // ".." after a linked directory leads where the kernel goes, which the text
@@ -91,13 +81,11 @@ static mode_t DefaultPermissions()
     return 0666 & ~mask;
 }
 
-// `base` followed by `suffix` and, from the second try on, "-N" / ".N".
-static bool NumberedName(char* out, size_t size, const char* base, const char* suffix,
-                         const char* separator, int attempt)
+// `base` followed by `suffix` and, from the second try on, ".N".
+static bool NumberedName(char* out, size_t size, const char* base, const char* suffix, int attempt)
 {
-    const int length = attempt == 0
-                           ? std::snprintf(out, size, "%s%s", base, suffix)
-                           : std::snprintf(out, size, "%s%s%s%d", base, suffix, separator, attempt);
+    const int length = attempt == 0 ? std::snprintf(out, size, "%s%s", base, suffix)
+                                    : std::snprintf(out, size, "%s%s.%d", base, suffix, attempt);
     return length >= 0 && size_t(length) < size;
 }
 
@@ -114,21 +102,12 @@ static bool GiveOwner(int handle, const struct stat& original)
 
 int CreateReplacement(const char* target, char* tempName, size_t size, int& handle)
 {
-    char directory[PATH_MAX];
-    if (std::strlen(target) >= sizeof directory)
-        return ENAMETOOLONG;
-    std::strcpy(directory, target);
-    DirectoryPart(directory);
-    char base[PATH_MAX];
-    if (std::snprintf(base, sizeof base, "%s%s", directory, TempBaseName) >= int(sizeof base))
-        return ENAMETOOLONG;
-
     struct stat original;
     const bool exists = stat(target, &original) == 0;
     const mode_t permissions = exists ? original.st_mode & 07777 : DefaultPermissions();
     int error = EEXIST;
     for (int attempt = 0; attempt < NameTries && error == EEXIST; ++attempt) {
-        if (!NumberedName(tempName, size, base, ".qqq", "-", attempt))
+        if (!TempNameFor(target, attempt, tempName, size))
             return ENAMETOOLONG;
         error = DosCreateExclusive(tempName, permissions, handle);
     }
@@ -171,13 +150,43 @@ bool MakeBackup(const char* target, const char* backup)
     return link(target, backup) == 0 || CopyFile(target, backup);
 }
 
-int CreateRescueFile(const char* name, char* path, size_t size, int& handle)
+int CreateRescueTemp(const char* name, char* temp, size_t size, int& handle)
 {
     int error = EEXIST;
     for (int attempt = 0; attempt < NameTries && error == EEXIST; ++attempt) {
-        if (!NumberedName(path, size, name, ".save", ".", attempt))
+        if (!TempNameFor(name, attempt, temp, size))
             return ENAMETOOLONG;
-        error = DosCreateExclusive(path, DefaultPermissions() & 0600, handle);
+        error = DosCreateExclusive(temp, DefaultPermissions() & 0600, handle);
+    }
+    return error;
+}
+
+// Renames `from` to `to` unless `to` exists. A file system that cannot
+// refuse in the rename itself gets a hard link, and one that has no links
+// a look first.
+static int RenameNoReplace(const char* from, const char* to)
+{
+    if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    if (link(from, to) == 0)
+        return unlink(from) == 0 ? 0 : errno;
+    if (errno == EEXIST)
+        return EEXIST;
+    struct stat info;
+    if (lstat(to, &info) == 0)
+        return EEXIST;
+    return DosRename(from, to);
+}
+
+int PlaceRescueFile(const char* temp, const char* name, char* path, size_t size)
+{
+    int error = EEXIST;
+    for (int attempt = 0; attempt < NameTries && error == EEXIST; ++attempt) {
+        if (!NumberedName(path, size, name, ".save", attempt))
+            return ENAMETOOLONG;
+        error = RenameNoReplace(temp, path);
     }
     return error;
 }

@@ -4,13 +4,10 @@
 // one step.
 #pragma once
 
+#include "platform/temp_names.h"
+
 #include <climits>
 #include <cstddef>
-
-// Made at start-up from the time of day and the process: the base of the
-// hidden temporary names of this run.
-extern char TempBaseName[48];
-void MakeTempBaseName();
 
 // The file a save writes: `name` itself, or the file its chain of symbolic
 // links leads to, so that a link stays a link. False (ELOOP, ENAMETOOLONG in
@@ -29,10 +26,15 @@ int CreateReplacement(const char* target, char* tempName, size_t size, int& hand
 // name gets none, and stays as it is.
 bool MakeBackup(const char* target, const char* backup);
 
-// Opens a new file for `name`'s text, never over an existing file: name.save,
-// or name.save.1, .2 and so on when that exists. The name is written to
-// `path`. Returns the error of the last create tried.
-int CreateRescueFile(const char* name, char* path, size_t size, int& handle);
+// Opens the hidden temporary file that a rescue copy of `name`'s text is
+// written to, beside `name`, readable by this user only. The name is written
+// to `temp`. Returns the error of the last create tried.
+int CreateRescueTemp(const char* name, char* temp, size_t size, int& handle);
+// Gives the complete copy `temp` its name, never over an existing file:
+// name.save, or name.save.1, .2 and so on when that exists. The name is
+// written to `path`. Returns the error of the last rename tried; `temp` is
+// still there after a failure.
+int PlaceRescueFile(const char* temp, const char* name, char* path, size_t size);
 
 // Flushes the directory entry of a rename to the disk; errors are ignored,
 // as some file systems cannot sync a directory.

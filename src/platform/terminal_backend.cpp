@@ -68,6 +68,19 @@ KeyCode StandardServiceKey(KeyCode key)
 
 } // namespace
 
+void EndForTermination()
+{
+    // The user's terminal window may be closing: the shell passes its own
+    // hang-up on, and a SIGTERM may follow. None of them may cut the copies
+    // short, nor the giving back of the terminal.
+    BlockEndingSignals();
+    if (HoldingBackend != nullptr)
+        HoldingBackend->Close();
+    if (SaveBeforeForcedExit != nullptr)
+        SaveBeforeForcedExit();
+    std::exit(1);
+}
+
 TerminalBackend::~TerminalBackend()
 {
     Close();
@@ -266,12 +279,8 @@ void TerminalBackend::Decode()
 void TerminalBackend::TakeUpSignals()
 {
     PendingSignals p = TakePendingSignals();
-    if (p.terminate != 0) {
-        Close();
-        if (SaveBeforeForcedExit != nullptr)
-            SaveBeforeForcedExit();
-        std::exit(1);
-    }
+    if (p.terminate != 0)
+        EndForTermination();
     if (p.stop) {
         Show();
         LeaveModes();

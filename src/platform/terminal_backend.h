@@ -16,6 +16,12 @@
 #include <deque>
 #include <string>
 
+// Ends the editor after SIGTERM or SIGHUP, with status 1: gives the terminal
+// back and runs SaveBeforeForcedExit, with every further signal held back
+// until the exit. The backend calls it in a key wait, the main loop after a
+// command that the signal stopped.
+[[noreturn]] void EndForTermination();
+
 class TerminalBackend : public Backend {
   public:
     ~TerminalBackend() override;

@@ -1,5 +1,6 @@
 #include "platform/terminal_signals.h"
 
+#include "base/loop_state.h"
 #include "platform/terminal_modes.h"
 
 #include <cerrno>
@@ -42,6 +43,8 @@ void OnNotingSignal(int sig)
     case SIGTERM:
     case SIGHUP:
         TerminateCame = sig;
+        // A long command stops as at Ctrl-Break, so that the editor can end.
+        Interrupted = 1;
         break;
     case SIGTSTP:
         StopCame = 1;
@@ -131,6 +134,23 @@ PendingSignals TakePendingSignals()
     StopCame = 0;
     ContinueCame = 0;
     return p;
+}
+
+bool TerminationPending()
+{
+    return TerminateCame != 0;
+}
+
+void BlockEndingSignals()
+{
+    sigset_t ending;
+    sigfillset(&ending);
+    // A fault of the editor itself still ends it, and reaches whoever can
+    // tell what went wrong.
+    for (int sig : CrashSignals)
+        if (sig != SIGQUIT && sig != SIGXCPU)
+            sigdelset(&ending, sig);
+    sigprocmask(SIG_BLOCK, &ending, nullptr);
 }
 
 void StopHere()

@@ -2,7 +2,8 @@
 //
 // Nothing is drawn or saved inside a handler. SIGWINCH, SIGTERM, SIGHUP,
 // SIGTSTP and SIGCONT only note that they came and wake the key wait
-// through a pipe; the backend acts on them there. A crash signal (SEGV,
+// through a pipe; the backend acts on them there, and the main loop takes a
+// termination up after every command too. A crash signal (SEGV,
 // BUS, FPE, ILL, ABRT, and the other signals whose default is a core dump:
 // QUIT, TRAP, SYS, XCPU) gives the terminal back with async-signal-safe calls
 // and is raised again with the handler found before, so the crash still
@@ -32,6 +33,14 @@ int SignalWakeFd();
 
 // Takes (and clears) what came, emptying the pipe.
 PendingSignals TakePendingSignals();
+
+// Whether SIGTERM or SIGHUP came: the editor is to end. The signal also
+// sets Interrupted, so that a long command stops as at Ctrl-Break.
+bool TerminationPending();
+
+// Holds back every signal that could end or stop the process, for good: what
+// comes after it (a second hang-up, a SIGTERM) waits, and goes with the exit.
+void BlockEndingSignals();
 
 // Stops the process the way SIGTSTP's default would; returns once it is
 // continued. The caller gives the terminal back before and takes it again after.

@@ -137,7 +137,7 @@ TEST_F(Save, PermissionBitsAreKeptAndLinksStayLinks)
     ASSERT_EQ(stat((dir / "real/target").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     // No temporary file is left beside it.
-    EXPECT_EQ(ReadFile(dir / "real" + "/" + TempBaseName + ".qqq"), "<missing>");
+    EXPECT_EQ(ReadFile(TempFileOf(dir / "real/target")), "<missing>");
 }
 
 TEST_F(Save, AFileThatBecameReadOnlyIsNotSaved)
@@ -196,7 +196,7 @@ TEST_F(Save, TheFileSizeLimitIsADiskFullAndTheOriginalStays)
     EXPECT_EQ(saved, 0);
     EXPECT_EQ(backend.boxes, (Lines_t{"Disk full."}));
     EXPECT_EQ(ReadFile(dir / "file"), old);
-    EXPECT_EQ(ReadFile(dir / TempBaseName + ".qqq"), "<missing>");
+    EXPECT_EQ(ReadFile(TempFileOf(dir / "file")), "<missing>");
 }
 
 TEST_F(Save, WriteLinesAppendsOrReplaces)

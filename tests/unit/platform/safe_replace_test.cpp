@@ -53,8 +53,9 @@ TEST(CreateReplacement, MakesAFreshHiddenFileBesideTheTargetWithItsBits)
     int handle = -1;
     ASSERT_EQ(CreateReplacement((dir / "notes").c_str(), temp, sizeof temp, handle), 0);
     DosClose(handle);
-    EXPECT_EQ(std::string(temp), dir / TempBaseName + ".qqq");
-    EXPECT_EQ(TempBaseName[0], '.');
+    // Hidden, and named after the file and the run.
+    EXPECT_EQ(std::string(temp), dir / ".notes" + TempBaseName + ".qqq");
+    EXPECT_EQ(std::string(TempBaseName).substr(0, 7), ".tavlo-");
     struct stat info;
     stat(temp, &info);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
@@ -98,18 +99,30 @@ TEST(MakeBackup, HoldsTheTextOfTheMomentAndSurvivesTheRename)
     EXPECT_EQ(ReadFile(dir / "notes.bak"), "mine");
 }
 
-TEST(CreateRescueFile, NeverWritesOverAnExistingFile)
+TEST(PlaceRescueFile, NamesTheCompleteCopyNeverOverAnExistingFile)
 {
     ScratchDirectory dir;
+    MakeTempBaseName();
     WriteFile(dir / "a.txt.save", "mine");
     WriteFile(dir / "a.txt.save.1", "mine too");
+    char temp[PATH_MAX];
     char path[PATH_MAX];
     int handle = -1;
-    ASSERT_EQ(CreateRescueFile((dir / "a.txt").c_str(), path, sizeof path, handle), 0);
+    ASSERT_EQ(CreateRescueTemp((dir / "a.txt").c_str(), temp, sizeof temp, handle), 0);
+    size_t written = 0;
+    DosWrite(handle, "kept", 4, written);
     DosClose(handle);
+    EXPECT_EQ(std::string(temp), TempFileOf(dir / "a.txt"));
+    // Until it is placed, the copy bears no rescue name.
+    EXPECT_EQ(ReadFile(dir / "a.txt.save.2"), "<missing>");
+    ASSERT_EQ(PlaceRescueFile(temp, (dir / "a.txt").c_str(), path, sizeof path), 0);
     EXPECT_EQ(std::string(path), dir / "a.txt.save.2");
+    EXPECT_EQ(ReadFile(dir / "a.txt.save.2"), "kept");
+    EXPECT_EQ(ReadFile(temp), "<missing>");
     EXPECT_EQ(ReadFile(dir / "a.txt.save"), "mine");
-    ASSERT_EQ(CreateRescueFile((dir / "b").c_str(), path, sizeof path, handle), 0);
+    EXPECT_EQ(ReadFile(dir / "a.txt.save.1"), "mine too");
+    ASSERT_EQ(CreateRescueTemp((dir / "b").c_str(), temp, sizeof temp, handle), 0);
     DosClose(handle);
+    ASSERT_EQ(PlaceRescueFile(temp, (dir / "b").c_str(), path, sizeof path), 0);
     EXPECT_EQ(std::string(path), dir / "b.save");
 }

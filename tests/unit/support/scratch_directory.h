@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/dos_files.h"
+#include "platform/temp_names.h"
 
 #include <cstdlib>
 #include <fcntl.h>
@@ -85,3 +86,10 @@ class OrdinaryUser {
   private:
     bool changed_ = false;
 };
+
+// The first temporary name this run gives a save or a rescue of `path`.
+inline std::string TempFileOf(const std::string& path)
+{
+    char name[PATH_MAX];
+    return TempNameFor(path.c_str(), 0, name, sizeof name) ? name : "<too long>";
+}

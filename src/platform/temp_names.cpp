@@ -1,0 +1,122 @@
+#include "platform/temp_names.h"
+
+#include "platform/dos_files.h"
+
+#include <cctype>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+char TempBaseName[48];
+
+namespace {
+
+// What TempBaseName starts with, and what the names end with.
+constexpr char RunMark[] = ".tavlo-";
+constexpr char TempSuffix[] = ".qqq";
+// The part of a long file name kept in its temporary names: with the rest of
+// the name it stays below the 255 bytes of a directory entry.
+constexpr size_t KeptNameBytes = 180;
+
+// When this run began, by the clock files are stamped with.
+timespec RunStart;
+
+// The last component of `path` and the length of the directory before it.
+const char* NamePart(const char* path, size_t& directoryLength)
+{
+    const char* slash = std::strrchr(path, '/');
+    const char* name = slash != nullptr ? slash + 1 : path;
+    directoryLength = size_t(name - path);
+    return name;
+}
+
+// Skips a run of decimal digits; nullptr when there is none.
+const char* SkipDigits(const char* p)
+{
+    if (!std::isdigit(static_cast<unsigned char>(*p)))
+        return nullptr;
+    while (std::isdigit(static_cast<unsigned char>(*p)))
+        ++p;
+    return p;
+}
+
+// Whether `rest` is what TempNameFor puts after ".NAME": the run mark, the
+// time and process numbers, the suffix and an optional "-N".
+bool IsTempTail(const char* rest)
+{
+    if (std::strncmp(rest, RunMark, sizeof RunMark - 1) != 0)
+        return false;
+    const char* p = SkipDigits(rest + sizeof RunMark - 1);
+    if (p == nullptr || *p != '-' || (p = SkipDigits(p + 1)) == nullptr)
+        return false;
+    if (std::strncmp(p, TempSuffix, sizeof TempSuffix - 1) != 0)
+        return false;
+    p += sizeof TempSuffix - 1;
+    return *p == '\0' || (*p == '-' && (p = SkipDigits(p + 1)) != nullptr && *p == '\0');
+}
+
+bool Before(const timespec& a, const timespec& b)
+{
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+} // namespace
+
+void MakeTempBaseName()
+{
+    clock_gettime(CLOCK_REALTIME, &RunStart);
+    DateTimeRecord now;
+    DosGetDateTime(now);
+    std::snprintf(TempBaseName, sizeof TempBaseName, "%s%u%u%u%u-%ld", RunMark, now.hour,
+                  now.minute, now.second, now.hundredths, long(getpid()));
+}
+
+bool TempNameFor(const char* path, int attempt, char* out, size_t size)
+{
+    size_t directoryLength = 0;
+    const char* name = NamePart(path, directoryLength);
+    const int kept = int(strnlen(name, KeptNameBytes));
+    const int length = attempt == 0
+                           ? std::snprintf(out, size, "%.*s.%.*s%s%s", int(directoryLength), path,
+                                           kept, name, TempBaseName, TempSuffix)
+                           : std::snprintf(out, size, "%.*s.%.*s%s%s-%d", int(directoryLength),
+                                           path, kept, name, TempBaseName, TempSuffix, attempt);
+    return length >= 0 && size_t(length) < size;
+}
+
+void RemoveStaleTempFiles(const char* path)
+{
+    size_t directoryLength = 0;
+    const char* name = NamePart(path, directoryLength);
+    const size_t kept = strnlen(name, KeptNameBytes);
+    char directory[PATH_MAX];
+    if (directoryLength >= sizeof directory)
+        return;
+    std::memcpy(directory, path, directoryLength);
+    directory[directoryLength] = '\0';
+    DIR* entries = opendir(directoryLength > 0 ? directory : ".");
+    if (entries == nullptr)
+        return;
+    const size_t ownLength = std::strlen(TempBaseName);
+    while (const dirent* entry = readdir(entries)) {
+        const char* candidate = entry->d_name;
+        if (candidate[0] != '.' || std::strncmp(candidate + 1, name, kept) != 0)
+            continue;
+        const char* rest = candidate + 1 + kept;
+        if (!IsTempTail(rest) ||
+            (std::strncmp(rest, TempBaseName, ownLength) == 0 && rest[ownLength] == '.'))
+            continue;
+        char stale[PATH_MAX];
+        struct stat info;
+        if (std::snprintf(stale, sizeof stale, "%s%s", directory, candidate) >= int(sizeof stale) ||
+            lstat(stale, &info) != 0)
+            continue;
+        if (S_ISREG(info.st_mode) && info.st_uid == geteuid() && Before(info.st_mtim, RunStart))
+            unlink(stale);
+    }
+    closedir(entries);
+}
