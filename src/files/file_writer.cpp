@@ -147,6 +147,9 @@ bool ReplaceFile(const char* target, const char* backup, bool block)
         return false;
     }
     SyncDirectoryOf(target);
+    // What a save of this file killed in an earlier run left behind goes now
+    // that the new text is in place.
+    RemoveStaleTempFiles(target);
     return true;
 }
 

@@ -22,7 +22,8 @@ constexpr char TempSuffix[] = ".qqq";
 // the name it stays below the 255 bytes of a directory entry.
 constexpr size_t KeptNameBytes = 180;
 
-// When this run began, by the clock files are stamped with.
+// When this run began, by the clock the kernel stamps files with: a file
+// written after it is never older.
 timespec RunStart;
 
 // The last component of `path` and the length of the directory before it.
@@ -68,7 +69,7 @@ bool Before(const timespec& a, const timespec& b)
 
 void MakeTempBaseName()
 {
-    clock_gettime(CLOCK_REALTIME, &RunStart);
+    clock_gettime(CLOCK_REALTIME_COARSE, &RunStart);
     DateTimeRecord now;
     DosGetDateTime(now);
     std::snprintf(TempBaseName, sizeof TempBaseName, "%s%u%u%u%u-%ld", RunMark, now.hour,

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -119,6 +120,20 @@ TEST_F(Save, BackupsHoldTheTextBeforeEachSave)
     Open({"brand.new"});
     ASSERT_EQ(SaveFile(), 1);
     EXPECT_EQ(ReadFile(dir / "brand.bak"), "<missing>");
+}
+
+TEST_F(Save, TheTemporaryFileOfASaveKilledInAnEarlierRunGoesAtTheNextSave)
+{
+    WriteFile(dir / "notes", "old\n");
+    const std::string left = dir / ".notes.tavlo-1234599-77.qqq";
+    WriteFile(left, "half a");
+    timespec longAgo[2] = {{1000000000, 0}, {1000000000, 0}};
+    utimensat(AT_FDCWD, left.c_str(), longAgo, 0);
+    ASSERT_EQ(Open({"notes"}), 0);
+    Edit("new");
+    ASSERT_EQ(SaveFile(), 1);
+    EXPECT_EQ(ReadFile(dir / "notes"), "new\n");
+    EXPECT_EQ(ReadFile(left), "<missing>");
 }
 
 TEST_F(Save, PermissionBitsAreKeptAndLinksStayLinks)
