@@ -68,6 +68,8 @@ void RenameCurrentFile(const char* name)
 {
     CommitLine();
     std::strcpy(CurrentBuffer.FileName, name);
+    // The user has agreed to overlay the file of the new name, whatever it holds.
+    CurrentBuffer.DiskFile = FileIdentity{};
     SetTabsForName(CurrentBuffer.FileName);
     LoadLine();
     if (CurrentBuffer.undeleteBuffer != NullAddr)

@@ -4,6 +4,7 @@
 #include "edit/block_shape.h"
 #include "files/output_buffer.h"
 #include "platform/dos_files.h"
+#include "platform/file_identity.h"
 #include "platform/path_utils.h"
 #include "platform/safe_replace.h"
 #include "text/block_marks.h"
@@ -13,6 +14,7 @@
 #include "text/line_pool.h"
 #include "text/tab_conversion.h"
 #include "ui/messages.h"
+#include "ui/questions.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -117,22 +119,29 @@ const char* CloseWritten(int handle, const char* failure)
     return failure != nullptr || error == 0 ? failure : WriteFailure(error);
 }
 
-// Writes the buffer (or its block) into a fresh file beside `target` and renames it
-// over the target, after making the backup when one is asked for.
-bool ReplaceFile(const char* target, const char* backup, bool block)
+// A rename would put a plain file in place of a directory, a FIFO or a
+// device: those are refused as an open for writing refuses them.
+bool NotAFile(const char* target)
 {
-    // A rename would put a plain file in place of a directory, a FIFO or a
-    // device: those are refused as an open for writing refuses them.
     uint16_t attributes = 0;
-    const bool notAFile = DosGetAttributes(target, attributes) == 0 &&
-                          (attributes & (DirectoryAttribute | OtherKindAttribute));
+    return DosGetAttributes(target, attributes) == 0 &&
+           (attributes & (DirectoryAttribute | OtherKindAttribute));
+}
+
+// Writes the buffer (or its block) into a fresh file beside `target` and renames it
+// over the target, after making the backup when one is asked for. The file
+// written is `written` then.
+bool ReplaceFile(const char* target, const char* backup, bool block, FileIdentity& written)
+{
     char temp[PATH_MAX];
     int handle = -1;
-    if (notAFile || CreateReplacement(target, temp, sizeof temp, handle) != 0) {
+    if (NotAFile(target) || CreateReplacement(target, temp, sizeof temp, handle) != 0) {
         ShowErrorBox("Open error.");
         return false;
     }
-    if (const char* failure = CloseWritten(handle, WriteRange(handle, block))) {
+    const char* failure = WriteRange(handle, block);
+    written = IdentityOfHandle(handle);
+    if ((failure = CloseWritten(handle, failure)) != nullptr) {
         // The temporary file goes before the box waits for a key: an editor
         // ended meanwhile leaves nothing behind.
         DosDelete(temp);
@@ -170,7 +179,8 @@ bool WriteLines(const char* name, bool append, bool block)
             ShowErrorBox("Open error.");
             return false;
         }
-        return ReplaceFile(target, nullptr, block);
+        FileIdentity written;
+        return ReplaceFile(target, nullptr, block, written);
     }
     int handle = -1;
     if (DosOpen(name, 'a', handle) != 0) {
@@ -196,6 +206,16 @@ int SaveCurrentFile()
         DosGetAttributes(target, attributes) == 0 && (attributes & ReadOnlyAttribute);
     if ((CurrentBuffer.FileAttributes & ReadOnlyAttribute) || readOnlyNow)
         return ShowErrorBox("Can't save READONLY files");
+    // Another program (or another editor) has written the file since it was
+    // read or saved here: its text would be lost without a word. One deleted
+    // on disk is simply written again.
+    if (NotAFile(target))
+        return ShowErrorBox("Open error.");
+    const FileIdentity onDisk = IdentityOfPath(target);
+    if (CurrentBuffer.DiskFile.known && onDisk.exists &&
+        !SameIdentity(CurrentBuffer.DiskFile, onDisk) &&
+        YesNoCancel("File changed on disk. Overwrite?") != 1)
+        return 0;
     if (!CommitLine())
         return 0;
     ShowStatusMessage(JoinMessage({"Writing: ", CurrentBuffer.FileName}));
@@ -204,8 +224,10 @@ int SaveCurrentFile()
     const bool makeBackup = IsOn(Settings.MakeBackups) &&
                             DosGetAttributes(target, attributes) == 0 &&
                             ReplaceExtension(target, ".bak", backup, sizeof backup);
-    if (!ReplaceFile(target, makeBackup ? backup : nullptr, false))
+    FileIdentity written;
+    if (!ReplaceFile(target, makeBackup ? backup : nullptr, false, written))
         return 0;
+    CurrentBuffer.DiskFile = written;
     CurrentBuffer.Modified = 0;
     CurrentBuffer.NewFile = 0;
     return 1;

@@ -280,6 +280,7 @@ int PrepareCurrentFile()
         if (result != 0)
             CurrentBuffer.PartialLoad = 1;
         CurrentBuffer.CrLfLineEnds = LastReadLineEnds == CrLfLineEnds;
+        CurrentBuffer.DiskFile = LastReadIdentity;
         if (CurrentBuffer.FileAttributes & ReadOnlyAttribute) {
             ShowStatusMessage("File is READONLY");
             KeepMessage = true;
@@ -290,6 +291,9 @@ int PrepareCurrentFile()
     CurrentBuffer.Modified = 0;
     LineGoto(1);
     if (CurrentBuffer.NewFile) {
+        // Known not to be there: one that appears before the save is another
+        // program's.
+        CurrentBuffer.DiskFile = IdentityOfPath(CurrentBuffer.FileName);
         ShowStatusMessage(JoinMessage({"Editing new file: ", CurrentBuffer.FileName}));
         KeepMessage = true;
     }

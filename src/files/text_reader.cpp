@@ -11,10 +11,12 @@
 #include "ui/messages.h"
 
 int8_t LastReadLineEnds;
+FileIdentity LastReadIdentity;
 
 void InitTextReader()
 {
     LastReadLineEnds = NoLineEndSeen;
+    LastReadIdentity = FileIdentity{};
 }
 
 // A chunk of 32 paragraphs or less cannot hold a line and its carry.
@@ -53,6 +55,7 @@ int ReadTextFile(const char* name)
         ShowErrorBox("Open error.");
         return LoadCannotOpen;
     }
+    LastReadIdentity = IdentityOfHandle(handle);
     ShowStatusMessage("Reading...");
 
     LineSplitState state;

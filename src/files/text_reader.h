@@ -1,6 +1,8 @@
 // Reading a text file into the current FileBuffer.
 #pragma once
 
+#include "platform/file_identity.h"
+
 #include <cstdint>
 
 // Results of the loader beside 0 (done) and an errno value from reading.
@@ -11,6 +13,9 @@ constexpr int LoadOutOfMemory = -6;   // memory ran out; what was read stays
 // The LineEndKind (files/line_splitter.h) of the first line end of the file
 // read last; it decides how the file is written back.
 extern int8_t LastReadLineEnds;
+// The file read last as it was when it was opened: what a save later
+// compares the disk with.
+extern FileIdentity LastReadIdentity;
 
 void InitTextReader();
 

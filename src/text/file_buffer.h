@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "platform/file_identity.h"
 #include "text/pool_address.h"
 
 enum BufferKind : uint8_t {
@@ -51,6 +52,7 @@ struct FileBuffer {
     uint8_t CMode;            // brace indenting and friends
     uint8_t CrLfLineEnds;     // the file was read with CR LF line ends
     uint16_t FileAttributes;  // bit 0: read-only
+    FileIdentity DiskFile;    // the file as read or last saved; unknown: never asked
 
     char FileName[PATH_MAX];  // NUL-terminated; for a file, its full path
 };

@@ -1,6 +1,8 @@
 #include "file_commands_fixture.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -123,7 +125,8 @@ TEST_F(QuitCommands, CloseFileAnswers)
 TEST_F(QuitCommands, FileCloseSavesEvenAnUnchangedFile)
 {
     WriteFile(dir / "a.txt", "changed behind the editor's back\n");
-    EXPECT_EQ(Run(CommandId::FileClose), 1);
+    // The change is noticed, and the user lets the save go over it.
+    EXPECT_EQ(Run(CommandId::FileClose, "y"), 1);
     EXPECT_EQ(ReadFile(dir / "a.txt"), "a\n");
     EXPECT_EQ(FileCount, 3);
 }
@@ -196,6 +199,110 @@ TEST_F(LastFileQuit, CloseAndLoadOpensTheNextFileAndStaysInTheEditor)
     // The quit of the last file no longer sends the editor to the start
     // screen once a file is open again.
     EXPECT_FALSE(BackToStartScreen);
+}
+
+// What another program may do to a file while the editor holds it.
+void RewriteInPlace(const std::string& path)
+{
+    WriteFile(path, "another program's text\n");
+}
+void ReplaceByRename(const std::string& path)
+{
+    WriteFile(path + ".new", "a\n");
+    rename((path + ".new").c_str(), path.c_str());
+}
+void TouchOnly(const std::string& path)
+{
+    timespec times[2] = {{1000000000, 5}, {1000000000, 5}};
+    utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
+void Delete(const std::string& path)
+{
+    unlink(path.c_str());
+}
+void LeaveAlone(const std::string&) {}
+
+class ChangedOnDisk : public FileCommandFixture {
+  protected:
+    void SetUp() override
+    {
+        FileCommandFixture::SetUp();
+        backend.watchFor = {"File changed on disk. Overwrite?"};
+    }
+    // Opens `name` holding "a", and types "*" over it in the editor.
+    void OpenChanged(const std::string& name)
+    {
+        WriteFile(dir / name, "a\n");
+        ASSERT_EQ(Open({name}), 0);
+        Change();
+    }
+};
+
+TEST_F(ChangedOnDisk, ASaveAsksBeforeWritingOverAnotherProgramsChange)
+{
+    const struct {
+        const char* name;
+        void (*change)(const std::string&);
+        const char* answer;
+        bool asked;
+        int16_t result;
+        const char* onDisk; // nullptr: as the other program left it
+    } cases[] = {
+        {"rewritten-no", RewriteInPlace, "n", true, 0, nullptr},
+        {"rewritten-yes", RewriteInPlace, "y", true, 1, "*\n"},
+        {"renamed-over", ReplaceByRename, "n", true, 0, nullptr},
+        {"touched", TouchOnly, "<Esc>", true, 0, nullptr},
+        {"deleted", Delete, "", false, 1, "*\n"},
+        {"unchanged", LeaveAlone, "", false, 1, "*\n"},
+    };
+    for (const auto& c : cases) {
+        OpenChanged(c.name);
+        c.change(dir / c.name);
+        const std::string left = ReadFile(dir / c.name);
+        backend.seen.clear();
+        EXPECT_EQ(Run(CommandId::SaveFile, c.answer), c.result) << c.name;
+        EXPECT_EQ(!backend.seen.empty(), c.asked) << c.name;
+        EXPECT_EQ(ReadFile(dir / c.name), c.onDisk ? c.onDisk : left) << c.name;
+        EXPECT_EQ(CurrentBuffer.Modified, c.result == 0) << c.name;
+        EXPECT_EQ(backend.escapesAfterScript, 0) << c.name;
+    }
+}
+
+TEST_F(ChangedOnDisk, WhatWasSavedIsTheNewStartingPoint)
+{
+    OpenChanged("a.txt");
+    ASSERT_EQ(Run(CommandId::SaveFile), 1);
+    Change();
+    ASSERT_EQ(Run(CommandId::SaveFile), 1);
+    EXPECT_TRUE(backend.seen.empty());
+    EXPECT_EQ(ReadFile(dir / "a.txt"), "**\n");
+    RewriteInPlace(dir / "a.txt");
+    Change();
+    EXPECT_EQ(Run(CommandId::SaveFile, "n"), 0);
+    EXPECT_EQ(backend.seen, (Texts{"File changed on disk. Overwrite?"}));
+}
+
+TEST_F(ChangedOnDisk, ANewFileThatAnotherProgramMadeMeanwhileIsAskedAbout)
+{
+    ASSERT_EQ(Open({"brand.txt"}), 0);
+    ASSERT_TRUE(CurrentBuffer.NewFile);
+    Change();
+    WriteFile(dir / "brand.txt", "theirs\n");
+    EXPECT_EQ(Run(CommandId::SaveFile, "n"), 0);
+    EXPECT_EQ(backend.seen, (Texts{"File changed on disk. Overwrite?"}));
+    EXPECT_EQ(ReadFile(dir / "brand.txt"), "theirs\n");
+}
+
+TEST_F(ChangedOnDisk, GlobalSaveAsksForEachFile)
+{
+    OpenChanged("a.txt");
+    OpenChanged("b.txt");
+    RewriteInPlace(dir / "a.txt");
+    RewriteInPlace(dir / "b.txt");
+    EXPECT_EQ(Run(CommandId::GlobalSave, "yy"), 1);
+    EXPECT_EQ(backend.seen.size(), 2u);
+    EXPECT_EQ(ReadFile(dir / "a.txt"), "*\n");
+    EXPECT_EQ(ReadFile(dir / "b.txt"), "*\n");
 }
 
 } // namespace
