@@ -99,11 +99,15 @@ bool TerminalBackend::Open()
         std::fputs("tavlo: cannot take over the terminal\n", stderr);
         return false;
     }
-    kind = DetectTerminalKind(term, IsOn(Settings.EnhancedKeyboard));
+    kind = DetectTerminalKind(term, IsOn(Settings.EnhancedKeyboard), std::getenv("STY"),
+                              std::getenv("TMUX"));
     // The console squeezes direct colours into its sixteen, brown and
     // bright background lost; its own palette already is the VGA one.
-    view.depth = kind.linuxConsole ? ColorDepth::Ansi16 : ColorDepthFor(std::getenv("COLORTERM"));
+    // screen drops 24-bit colours whatever COLORTERM it inherited.
+    view.depth = kind.linuxConsole || kind.gnuScreen ? ColorDepth::Ansi16
+                                                     : ColorDepthFor(std::getenv("COLORTERM"));
     view.linuxConsole = kind.linuxConsole;
+    view.eraseFillsDefault = kind.gnuScreen;
     KeyDecoderProfile profile;
     profile.eraseByte = UserEraseCharacter();
     profile.linuxConsole = kind.linuxConsole;

@@ -33,11 +33,14 @@ void WriteAllSafely(int fd, const char* bytes, size_t length)
 
 } // namespace
 
-TerminalKind DetectTerminalKind(const char* term, bool enhancedKeys)
+TerminalKind DetectTerminalKind(const char* term, bool enhancedKeys, const char* sty,
+                                const char* tmux)
 {
     TerminalKind kind;
     kind.linuxConsole = term != nullptr && std::strncmp(term, "linux", 5) == 0;
     kind.rxvt = term != nullptr && std::strncmp(term, "rxvt", 4) == 0;
+    kind.gnuScreen = term != nullptr && std::strncmp(term, "screen", 6) == 0 && sty != nullptr &&
+                     *sty != '\0' && (tmux == nullptr || *tmux == '\0');
     kind.enhancedKeys = enhancedKeys && !kind.linuxConsole;
     return kind;
 }
@@ -73,6 +76,12 @@ std::string EnterModesBytes(const TerminalKind& kind)
         // as an accented letter; its own setting comes back at exit.
         s += "\x1b[?1036s\x1b[?1036h";
     }
+    if (kind.gnuScreen) {
+        // screen keeps that request for itself: the outer xterm hears it
+        // only through screen's pass-through, or every Alt key types an
+        // accented letter there.
+        s += "\x1bP\x1b[?1036s\x1b[?1036h\x1b\\";
+    }
     if (kind.enhancedKeys) {
         // After the switch of screens: kitty keeps its flags per screen.
         s += "\x1b[>1u";
@@ -93,6 +102,8 @@ std::string LeaveModesBytes(const TerminalKind& kind)
         s += "\x1b[>4m";
         s += "\x1b[<u"; // before leaving the screen whose flags it pops
     }
+    if (kind.gnuScreen)
+        s += "\x1bP\x1b[?1036r\x1b\\";
     if (!kind.linuxConsole) {
         s += "\x1b[?1036r";
         s += "\x1b>";

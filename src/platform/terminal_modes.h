@@ -17,9 +17,15 @@ struct TerminalKind {
     bool linuxConsole = false; // TERM=linux: no DECSCUSR, no keyboard protocols, no DECKPAM
     bool rxvt = false;         // TERM=rxvt...: its own forms of the shifted function keys
     bool enhancedKeys = false; // ask for disambiguated keys
+    // GNU screen: erased cells take the terminal's default colours, 24-bit
+    // colours are dropped, and the outer xterm is reached by pass-through.
+    bool gnuScreen = false;
 };
 
-TerminalKind DetectTerminalKind(const char* term, bool enhancedKeys);
+// sty and tmux are the values of STY and TMUX (may be null): screen sets the
+// first; a tmux pane, whose TERM may also say screen, the second.
+TerminalKind DetectTerminalKind(const char* term, bool enhancedKeys, const char* sty = nullptr,
+                                const char* tmux = nullptr);
 
 // Whether the editor can show itself here: both descriptors are terminals
 // and TERM is set and not "dumb".

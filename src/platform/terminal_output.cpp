@@ -119,7 +119,10 @@ class Painter {
     {
         SetPen(attr);
         out += "\x1b[2J";
-        std::fill(v.cells.begin(), v.cells.end(), Cell{' ', attr});
+        // Where the clear ignores the pen no cell is known to match: each
+        // is written.
+        std::fill(v.cells.begin(), v.cells.end(),
+                  v.eraseFillsDefault ? Cell{0, 0} : Cell{' ', attr});
     }
 
     TerminalView& v;
@@ -171,7 +174,7 @@ void PaintRow(Painter& p, const Cell* row, int r, int cols)
         }
         // A row that ends in blanks of one colour is cheaper erased than
         // written, when enough of them change.
-        if (IsBlank(want) && cols == v.cols) {
+        if (IsBlank(want) && cols == v.cols && !v.eraseFillsDefault) {
             int end = c;
             int changed = 0;
             while (end < cols && Same(Shown(row[end]), want)) {

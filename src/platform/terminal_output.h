@@ -27,6 +27,9 @@ struct TerminalView {
     int cursorStyle = -1;   // the DECSCUSR (or console) number sent, -1 unknown
     ColorDepth depth = ColorDepth::Ansi16;
     bool linuxConsole = false; // cursor shapes by CSI ? n c, not DECSCUSR
+    // Erased cells take the terminal's default colours, not the pen's (GNU
+    // screen): blanks in a colour are written, never erased.
+    bool eraseFillsDefault = false;
     bool showsTooSmallNote = false;
 };
 

@@ -66,6 +66,19 @@ TEST(TerminalModes, KeyboardProtocolsOnlyWhereTheyCanWork)
     EXPECT_TRUE(Has(LeaveModesBytes(DetectTerminalKind("linux", false)), "\x1b[?0c"));
 }
 
+TEST(TerminalModes, GnuScreenIsToldByItsVariableNotItsTerm)
+{
+    EXPECT_TRUE(DetectTerminalKind("screen.xterm-256color", true, "123.pts-1", nullptr).gnuScreen);
+    EXPECT_FALSE(DetectTerminalKind("screen", true, nullptr, nullptr).gnuScreen);
+    EXPECT_FALSE(DetectTerminalKind("screen", true, "123.pts-1", "/tmp/tmux-0/default").gnuScreen);
+    EXPECT_FALSE(DetectTerminalKind("xterm", true, "123.pts-1", nullptr).gnuScreen);
+    // Alt as ESC reaches the outer xterm through screen, and goes back.
+    const TerminalKind screen = DetectTerminalKind("screen", false, "1.x", nullptr);
+    EXPECT_TRUE(Has(EnterModesBytes(screen), "\x1bP\x1b[?1036s\x1b[?1036h\x1b\\"));
+    EXPECT_TRUE(Has(LeaveModesBytes(screen), "\x1bP\x1b[?1036r\x1b\\"));
+    EXPECT_FALSE(Has(EnterModesBytes(DetectTerminalKind("xterm", false)), "\x1bP"));
+}
+
 TEST(TerminalModes, KindsByTerm)
 {
     EXPECT_TRUE(DetectTerminalKind("linux", false).linuxConsole);

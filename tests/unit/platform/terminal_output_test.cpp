@@ -88,6 +88,7 @@ class FakeTerminal {
     int row = 0, col = 0, fg = 39, bg = 49;
     bool cursorVisible = true;
     int style = -1;
+    bool eraseDefault = false; // as GNU screen: erased cells lose the pen's background
 
   private:
     static size_t Utf8(const std::string& s, size_t i, char32_t& cp)
@@ -170,7 +171,7 @@ class FakeTerminal {
     void Erase(size_t from, size_t to)
     {
         for (size_t k = from; k < to; ++k)
-            cells[k] = ScreenCell{U' ', 39, bg};
+            cells[k] = ScreenCell{U' ', 39, eraseDefault ? 49 : bg};
     }
 };
 
@@ -236,6 +237,28 @@ TEST(Flush, RandomChangesLeaveTheTerminalShowingTheGrid)
         ASSERT_EQ(f.term.col, cursor.col0);
         ASSERT_TRUE(f.term.cursorVisible);
         ASSERT_EQ(f.term.style, 1);
+    }
+}
+
+// A terminal whose erase ignores the background colour still ends up
+// showing the grid, and is never sent an erase once it has been cleared.
+TEST(Flush, WhereErasingLosesTheColourBlanksAreWritten)
+{
+    constexpr int cols = 30, rows = 8;
+    std::mt19937 rng(11);
+    std::vector<Cell> grid(cols * rows, Cell{' ', 0x17});
+    Flusher f(cols, rows);
+    f.view.eraseFillsDefault = true;
+    f.term.eraseDefault = true;
+    const uint8_t attrs[] = {0x17, 0x70, 0x07, 0x4F};
+    for (int round = 0; round < 100; ++round) {
+        int r = int(rng() % rows);
+        for (int c = int(rng() % cols); c < cols; ++c)
+            grid[r * cols + c] = Cell{' ', attrs[round % 4]};
+        const std::string out = f.Flush(grid, cols, rows, CursorRequest{0, 0, CursorShape::Tall});
+        ExpectShows(f.term, grid, cols);
+        if (round > 0)
+            ASSERT_EQ(out.find("\x1b[K"), std::string::npos);
     }
 }
 
