@@ -112,6 +112,7 @@ bool TerminalBackend::Open()
     profile.eraseByte = UserEraseCharacter();
     profile.linuxConsole = kind.linuxConsole;
     profile.shiftedF1F2AsF11F12 = kind.linuxConsole || kind.rxvt;
+    profile.keypadAsNumLockOn = !kind.linuxConsole && !kind.rxvt;
     decoder.SetProfile(profile);
     open = true;
     HoldingBackend = this;

@@ -271,6 +271,13 @@ Step CsiKey(size_t n, char final, const Params& p, const KeyDecoderProfile& prof
     case 'u': {
         if (Value(p, 1, 1) == 3) // a key release
             return Dropped(n);
+        // With every key reported as a code (kitty's flags 8 and 16), a key
+        // that types text, Shift or not, types what the layout gives it;
+        // the keypad keeps its own pairs.
+        const int text = Value(p, 2);
+        const bool keypad = first >= 57399 && first <= 57427;
+        if (text > 0 && !keypad && (mods & (ModCtrl | ModAlt)) == 0)
+            return CodedKey(n, text, 0);
         return CodedKey(n, first, mods);
     }
     case '~':
@@ -382,7 +389,7 @@ constexpr Ss3Key Ss3Keys[] = {
 };
 
 // s begins with ESC O. xterm puts a modifier between: ESC O 5 k is Ctrl-grey +.
-Step ParseSs3(std::string_view s)
+Step ParseSs3(std::string_view s, const KeyDecoderProfile& profile)
 {
     size_t n = s.size();
     size_t j = 2;
@@ -399,6 +406,12 @@ Step ParseSs3(std::string_view s)
     uint8_t mods = p.count > 0 ? ModsOf(Value(p, p.count - 1)) : 0;
     if (final == 'X') // keypad =
         return Pressed(j + 1, CharKey('=', mods));
+    if (profile.keypadAsNumLockOn && mods == 0) {
+        if (final >= 'p' && final <= 'y')
+            return Direct(j + 1, KeypadDigitPair(final - 'p'));
+        if (final == 'n')
+            return Pressed(j + 1, Named(NamedKey::PadDot));
+    }
     for (const Ss3Key& k : Ss3Keys)
         if (k.final == final)
             return Pressed(j + 1, Named(k.key, uint8_t(k.mods | mods)));
@@ -451,7 +464,7 @@ Step ParseEscape(std::string_view s, bool timedOut, const KeyDecoderProfile& pro
         return timedOut ? Pressed(1, Named(NamedKey::Esc)) : Incomplete();
     char c = s[1];
     if (c == '[' || c == 'O') {
-        Step st = c == '[' ? ParseCsi(s, profile) : ParseSs3(s);
+        Step st = c == '[' ? ParseCsi(s, profile) : ParseSs3(s, profile);
         if (st.status != Status::Incomplete || !timedOut)
             return st;
         // Nothing followed in time: ESC [ alone was Alt-[, ESC O Alt-O.

@@ -39,6 +39,11 @@ struct KeyDecoderProfile {
     // Once the terminal shows that it tells Ctrl-letter keys apart (xterm's
     // modifyOtherKeys or the kitty protocol sent one), 08h is Ctrl-Backspace.
     bool ctrlLettersApart = false;
+    // xterm, asked not to let NumLock change the keypad, sends the keypad's
+    // SS3 codes in either NumLock state; they read as with NumLock on, as
+    // most users keep it: digits, and keypad 0 and . as Pad0 and PadDot.
+    // Elsewhere (rxvt, the console) those codes come with NumLock off only.
+    bool keypadAsNumLockOn = false;
 };
 
 class KeyDecoder {

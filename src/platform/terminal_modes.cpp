@@ -75,6 +75,9 @@ std::string EnterModesBytes(const TerminalKind& kind)
         // xterm sends Alt as an ESC prefix, not as an eighth bit that reads
         // as an accented letter; its own setting comes back at exit.
         s += "\x1b[?1036s\x1b[?1036h";
+        // NumLock does not change xterm's keypad: the grey keys and the
+        // keypad send their own codes in either state.
+        s += "\x1b[?1035s\x1b[?1035l";
     }
     if (kind.gnuScreen) {
         // screen keeps that request for itself: the outer xterm hears it
@@ -84,7 +87,9 @@ std::string EnterModesBytes(const TerminalKind& kind)
     }
     if (kind.enhancedKeys) {
         // After the switch of screens: kitty keeps its flags per screen.
-        s += "\x1b[>1u";
+        // Disambiguated keys (1), every key as a code (8) with its text
+        // (16): only so do the grey keys and the keypad come apart.
+        s += "\x1b[>25u";
         s += "\x1b[>4;2m";
     }
     return s;
@@ -105,6 +110,7 @@ std::string LeaveModesBytes(const TerminalKind& kind)
     if (kind.gnuScreen)
         s += "\x1bP\x1b[?1036r\x1b\\";
     if (!kind.linuxConsole) {
+        s += "\x1b[?1035r";
         s += "\x1b[?1036r";
         s += "\x1b>";
     }

@@ -266,6 +266,37 @@ TEST(KeyDecoder, EraseCharacterDecidesWhichByteIsBackspace)
     EXPECT_EQ(DecodeWhole("\x08\x7f", bs), (std::vector<uint32_t>{0x0E08, 0x0E7F}));
 }
 
+// xterm with NumLock kept off the keypad sends SS3 codes in either state:
+// they read as the NumLock-on keys there, and as the NumLock-off keys where
+// only NumLock off sends them.
+TEST(KeyDecoder, XtermKeypadCodesReadAsNumLockOn)
+{
+    KeyDecoderProfile xterm;
+    xterm.keypadAsNumLockOn = true;
+    const std::string keypad = "\x1bOp\x1bOq\x1bOy\x1bOn\x1bOk\x1bOm\x1bOj\x1bOM";
+    EXPECT_EQ(DecodeWhole(keypad, xterm), (std::vector<uint32_t>{0x5230, 0x4F31, 0x4939, 0x532E,
+                                                                 0x4E2B, 0x4A2D, 0x372A, 0xE00D}));
+    EXPECT_EQ(DecodeWhole("\x1bOp\x1bOq\x1bOn"), (std::vector<uint32_t>{0x5200, 0x4F00, 0x5300}));
+}
+
+// kitty with every key reported as a code and its text: keys that type
+// take their text from the layout; Ctrl and Alt keys, the keypad and lone
+// modifiers keep their codes.
+TEST(KeyDecoder, KittyCodesWithTheirText)
+{
+    const std::vector<std::pair<std::string, std::vector<uint32_t>>> cases = {
+        {"\x1b[97;;97u", {0x1E61}},        // a
+        {"\x1b[97;2;65u", {0x1E41}},       // Shift-a
+        {"\x1b[55;2;47u", {0x352F}},       // Shift-7 on a layout where it is /
+        {"\x1b[97;5u", {0x1E01}},          // Ctrl-a: no text
+        {"\x1b[57399;129;48u", {0x5230}},  // keypad 0, NumLock on
+        {"\x1b[57413;;43u", {0x4E2B}},     // grey +
+        {"\x1b[57441u\x1b[13u", {0x1C0D}}, // a lone Shift, then Enter
+    };
+    for (const auto& [bytes, keys] : cases)
+        EXPECT_EQ(DecodeWhole(bytes), keys) << bytes.substr(1);
+}
+
 TEST(KeyDecoder, LinuxConsolePauseIsNoFunctionKey)
 {
     KeyDecoderProfile console;

@@ -16,9 +16,9 @@ struct ModePair {
     const char* off;
 };
 const ModePair Modes[] = {
-    {"\x1b[?1049h", "\x1b[?1049l"}, {"\x1b[?7l", "\x1b[?7h"},   {"\x1b[?25l", "\x1b[?25h"},
-    {"\x1b[?2004h", "\x1b[?2004l"}, {"\x1b=", "\x1b>"},         {"\x1b[?1036s", "\x1b[?1036r"},
-    {"\x1b[>1u", "\x1b[<u"},        {"\x1b[>4;2m", "\x1b[>4m"},
+    {"\x1b[?1049h", "\x1b[?1049l"}, {"\x1b[?7l", "\x1b[?7h"}, {"\x1b[?25l", "\x1b[?25h"},
+    {"\x1b[?2004h", "\x1b[?2004l"}, {"\x1b=", "\x1b>"},       {"\x1b[?1036s", "\x1b[?1036r"},
+    {"\x1b[?1035s", "\x1b[?1035r"}, {"\x1b[>25u", "\x1b[<u"}, {"\x1b[>4;2m", "\x1b[>4m"},
 };
 
 TEST(TerminalModes, LeavingUndoesEveryModeEntered)
@@ -56,7 +56,7 @@ TEST(TerminalModes, EnteringPutsBackWhatAChildMayLeave)
 TEST(TerminalModes, KeyboardProtocolsOnlyWhereTheyCanWork)
 {
     std::string xterm = EnterModesBytes(DetectTerminalKind("xterm-256color", true));
-    EXPECT_TRUE(Has(xterm, "\x1b[>1u"));
+    EXPECT_TRUE(Has(xterm, "\x1b[>25u"));
     EXPECT_TRUE(Has(xterm, "\x1b[>4;2m"));
     EXPECT_FALSE(Has(EnterModesBytes(DetectTerminalKind("xterm", false)), "\x1b[>"));
     // The console prints what it does not know, and its keypad mode hides F2-F4.
