@@ -4,7 +4,10 @@
 #include "platform/terminal_signals.h"
 
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
+#include <initializer_list>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,24 +30,67 @@ void ExecInChild(const char* path, char* const argv[], int reportFd)
     _exit(127);
 }
 
+// How long a child told to end because the editor must end may take before
+// it is killed: the rescue of the user's text waits for it.
+constexpr int ChildEndingMs = 2000;
+
+void NoteChild(int) {}
+
 // Waits for the child to end. A child stopped by the terminal's suspend key
 // (or by anyone) stops the editor with it, so that the user's shell gets the
 // terminal back and sees one stopped job; when the job goes on, the child is
-// sent on too, and the wait goes on with it.
+// sent on too, and the wait goes on with it. SIGTERM or SIGHUP to the editor
+// is passed on to the child, which is killed if it has not ended soon after:
+// the editor is then free to rescue the text and end.
 void WaitForChild(pid_t child)
 {
+    // The signals the wait looks out for are held back but for the sleep
+    // itself, so that none can come between a look and the sleep unseen.
+    struct sigaction note {};
+    note.sa_handler = NoteChild;
+    sigemptyset(&note.sa_mask);
+    struct sigaction childBefore {};
+    sigaction(SIGCHLD, &note, &childBefore);
+    sigset_t watched, outside;
+    sigemptyset(&watched);
+    for (int sig : {SIGCHLD, SIGTERM, SIGHUP})
+        sigaddset(&watched, sig);
+    sigprocmask(SIG_BLOCK, &watched, &outside);
+    sigset_t sleeping = outside;
+    for (int sig : {SIGCHLD, SIGTERM, SIGHUP})
+        sigdelset(&sleeping, sig);
+
+    int ending = 0; // the signal passed on to the child, once it was
+    timespec killAt{};
     for (;;) {
         int status = 0;
-        if (waitpid(child, &status, WUNTRACED) < 0) {
-            if (errno == EINTR)
-                continue;
-            return;
+        const pid_t got = waitpid(child, &status, WNOHANG | WUNTRACED);
+        if (got < 0 && errno != EINTR)
+            break;
+        if (got == child && !WIFSTOPPED(status))
+            break;
+        if (got == child && ending == 0) {
+            StopHere();
+            kill(child, SIGCONT);
+            continue;
         }
-        if (!WIFSTOPPED(status))
-            return;
-        StopHere();
-        kill(child, SIGCONT);
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        if (ending == 0 && TerminationPending()) {
+            ending = SIGTERM;
+            kill(child, SIGTERM);
+            kill(child, SIGCONT); // a stopped child cannot end
+            killAt = now;
+            killAt.tv_sec += ChildEndingMs / 1000;
+        } else if (ending != 0 && (now.tv_sec > killAt.tv_sec || (now.tv_sec == killAt.tv_sec &&
+                                                                  now.tv_nsec >= killAt.tv_nsec))) {
+            kill(child, SIGKILL);
+        }
+        timespec slice{0, 50'000'000};
+        ppoll(nullptr, 0, ending != 0 ? &slice : nullptr, &sleeping);
     }
+    sigprocmask(SIG_SETMASK, &outside, nullptr);
+    sigaction(SIGCHLD, &childBefore, nullptr);
 }
 
 int ReadStartError(int fd)

@@ -8,5 +8,6 @@
 // since they are meant for the child. Returns 0 when the program was started
 // and ran to its end (whatever its exit status), else the errno of the
 // failure to start it (fork or exec). A child that stops stops the editor
-// too, as one job; continued, both go on.
+// too, as one job; continued, both go on. SIGTERM or SIGHUP to the editor
+// ends the child (killed after two seconds), so that the editor can end.
 int RunChildProcess(const char* path, char* const argv[]);

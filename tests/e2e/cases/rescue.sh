@@ -22,6 +22,31 @@ rescue_on_signal() {
 check "SIGHUP: terminal back, text kept in .save, status 1" rescue_on_signal HUP
 check "SIGTERM: terminal back, text kept in .save, status 1" rescue_on_signal TERM
 
+# A command started with Alt-F9 still runs, and one ignores SIGTERM: the
+# signal to the editor ends the command (or, after a moment, kills it), and
+# the editor keeps the text and gives the terminal back.
+rescue_while_a_child_runs() {
+    local command=$1 pid
+    open_shell || { sleep 0.3; open_shell; } || return 1
+    printf 'old text\n' >"$work/notes.txt"
+    rm -f "$work/notes.txt.save" "$work/err"
+    type_line "rm -f before after; stty -g >before; $bin notes.txt 2>err; s=\$?; stty -g >after; echo exit=\$s"
+    wait_for 'old text' || return 1
+    keys -l "NEW "
+    wait_for 'NEW old text' || return 1
+    keys M-F9 && wait_for 'Execute what:' || return 1
+    type_line "$command"
+    wait_for '^child runs$' || return 1
+    pid=$(editor_pid)
+    [ -n "$pid" ] && kill -TERM "$pid" || return 1
+    wait_exit && [ "$(exit_status)" = 1 ] && terminal_restored &&
+        [ "$(cat "$work/notes.txt.save")" = "NEW old text" ]
+}
+check "SIGTERM while an Alt-F9 command runs: the command ends, the text is kept" \
+    rescue_while_a_child_runs "echo child runs; sleep 300"
+check "SIGTERM while a command that ignores it runs: killed, the text is kept" \
+    rescue_while_a_child_runs "trap '' TERM; echo child runs; sleep 300"
+
 # The editor's process in the pane, once the shell has started it.
 editor_pid() { pgrep -P "$(flag pane_pid)" -x tavlo | head -n 1; }
 # CPU time the process has spent in user mode, in clock ticks.
