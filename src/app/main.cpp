@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/editor_run.h"
 #include "base/encoding.h"
+#include "base/program_file.h"
 #include "base/settings.h"
 #include "base/settings_file.h"
 #include "platform/headless_backend.h"
@@ -11,8 +12,6 @@
 #include "platform/terminal_backend.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,15 +21,13 @@ namespace {
 // be read or holds a bad token, so nothing runs.
 bool LoadKeyScript(const std::string& path, std::vector<KeyCode>& keys)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        std::fprintf(stderr, "tavlo: cannot read key script %s\n", path.c_str());
+    std::string text;
+    std::string error;
+    if (!ReadProgramFile(path.c_str(), text, error)) {
+        std::fprintf(stderr, "tavlo: key script %s %s\n", path.c_str(), error.c_str());
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    std::string error;
-    if (!ParseKeyScript(text.str(), keys, error)) {
+    if (!ParseKeyScript(text, keys, error)) {
         std::fprintf(stderr, "tavlo: %s: %s\n", path.c_str(), error.c_str());
         return false;
     }

@@ -1,5 +1,6 @@
 #include "base/settings_file.h"
 
+#include "base/program_file.h"
 #include "base/setting_names.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 
 namespace {
 
@@ -233,18 +233,23 @@ bool ApplySettingLine(std::string_view line, SettingsRecord& record, std::string
 
 bool ApplySettingsFile(const char* path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        std::fprintf(stderr, "tavlo: cannot read settings file %s\n", path);
+    std::string text;
+    std::string error;
+    if (!ReadProgramFile(path, text, error)) {
+        std::fprintf(stderr, "tavlo: settings file %s %s\n", path, error.c_str());
         return false;
     }
-    std::string line;
-    for (int number = 1; std::getline(file, line); ++number) {
-        std::string error;
-        if (!ApplySettingLine(line, Settings, error)) {
+    // Line by line; a last line without its line end counts as well.
+    int number = 1;
+    for (size_t start = 0; start < text.size(); ++number) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (!ApplySettingLine(std::string_view(text).substr(start, end - start), Settings, error)) {
             std::fprintf(stderr, "tavlo: %s:%d: %s\n", path, number, error.c_str());
             return false;
         }
+        start = end + 1;
     }
     return true;
 }
