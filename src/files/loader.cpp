@@ -12,6 +12,7 @@
 #include "platform/dos_files.h"
 #include "platform/dos_find.h"
 #include "platform/path_utils.h"
+#include "platform/safe_replace.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/line_list.h"
@@ -113,14 +114,19 @@ bool JoinPath(const char* directory, const char* name, char (&path)[PATH_MAX])
 }
 
 // Proves that a new file of this name can be made: creates it exclusively
-// and deletes it again, so no file of the user's is ever touched.
+// and deletes it again, so no file of the user's is ever touched. A symbolic
+// link that leads to no file yet names a new file too: the one it leads to,
+// which a save then writes through the link.
 bool CanCreate(const char* path)
 {
+    char target[PATH_MAX];
+    int error = 0;
     int handle = -1;
-    if (DosCreateExclusive(path, 0600, handle) != 0)
+    if (!SaveTargetPath(path, target, sizeof target, error) ||
+        DosCreateExclusive(target, 0600, handle) != 0)
         return false;
     DosClose(handle);
-    DosDelete(path);
+    DosDelete(target);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "file_fixture.h"
+#include "files/file_commands.h"
 #include "files/line_splitter.h"
 #include "files/loader.h"
 #include "files/text_reader.h"
@@ -82,6 +83,35 @@ TEST_F(Loader, ANameThatDoesNotExistIsANewFile)
     EXPECT_TRUE(KeepMessage);
     // The probe that proved the name can be made left nothing behind.
     EXPECT_EQ(ReadFile(dir / "fresh.txt"), "<missing>");
+}
+
+TEST_F(Loader, ALinkThatLeadsToNoFileYetIsANewFileWrittenThroughTheLink)
+{
+    mkdir((dir / "real").c_str(), 0755);
+    symlink("real/notes.txt", (dir / "link").c_str());
+    // A chain of links ends at the file to make.
+    symlink("link", (dir / "link2").c_str());
+    for (const char* name : {"link", "link2"}) {
+        Start(1 << 22);
+        ASSERT_EQ(Open({name}), 0) << name;
+        EXPECT_TRUE(backend.boxes.empty()) << name;
+        EXPECT_TRUE(CurrentBuffer.NewFile) << name;
+        EXPECT_EQ(StatusText(), "Editing new file: " + dir / name);
+        EXPECT_EQ(ReadFile(dir / "real/notes.txt"), "<missing>");
+    }
+    text_test::Type("made");
+    ASSERT_EQ(SaveFile(), 1);
+    EXPECT_EQ(ReadFile(dir / "real/notes.txt"), "made\n");
+    struct stat info;
+    ASSERT_EQ(lstat((dir / "link").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    ASSERT_EQ(lstat((dir / "link2").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    // A link into a directory that does not exist names nothing to make.
+    symlink("nodir/notes.txt", (dir / "nowhere").c_str());
+    Start(1 << 22);
+    Open({"nowhere"});
+    EXPECT_EQ(backend.boxes, (Lines_t{"Open error."}));
 }
 
 TEST_F(Loader, AReadOnlyFileSaysSo)
