@@ -17,6 +17,7 @@ const char UsageText[] =
     "  --pool-kb N        a line pool of N kilobytes (default: the memory available)\n"
     "  --dump FILE        write the last screen to FILE as text at exit\n"
     "  --dump-attributes FILE  with --dump, also the colours: two hex digits a cell\n"
+    "  --dump-cursor FILE      with --dump, also the cursor: row, column and shape\n"
     "  --help             show this text\n"
     "  --version          show the version\n"
     "  --                 every later word is a file name\n"
@@ -106,7 +107,8 @@ bool ParseCommandLine(int argc, const char* const* argv, StartOptions& options, 
             inlineValue = true;
         }
         bool takesValue = name == "--keys" || name == "--dump" || name == "--size" ||
-                          name == "--dump-attributes" || name == "--pool-kb";
+                          name == "--dump-attributes" || name == "--dump-cursor" ||
+                          name == "--pool-kb";
         bool known = takesValue || name == "--headless" || name == "--help" || name == "--version";
         if (!known) {
             error = "unknown option " + std::string(name);
@@ -139,6 +141,8 @@ bool ParseCommandLine(int argc, const char* const* argv, StartOptions& options, 
             options.dumpPath = value;
         } else if (name == "--dump-attributes") {
             options.attributeDumpPath = value;
+        } else if (name == "--dump-cursor") {
+            options.cursorDumpPath = value;
         } else if (name == "--pool-kb") {
             if (!ParsePoolKb(value, options.poolBytes)) {
                 error = "bad --pool-kb " + std::string(value) + ": give kilobytes, " +

@@ -1,8 +1,8 @@
 // The program's command line:
 //
 //   tavlo [-Nline] [-Efile] [-Lfile] [--keys FILE] [--headless]
-//         [--size COLSxROWS] [--dump FILE] [--dump-attributes FILE] [--help]
-//         [--version] [--] [file ...]
+//         [--size COLSxROWS] [--dump FILE] [--dump-attributes FILE]
+//         [--dump-cursor FILE] [--help] [--version] [--] [file ...]
 //
 // The double-dash options choose how the editor runs; -N, -E, -L and the file
 // names are handed on, in their order, to the loader.
@@ -19,6 +19,7 @@ struct StartOptions {
     std::string keysPath;          // --keys; empty when not given
     std::string dumpPath;          // --dump; empty when not given
     std::string attributeDumpPath; // --dump-attributes; empty when not given
+    std::string cursorDumpPath;    // --dump-cursor; empty when not given
     bool headless = false;
     bool sizeGiven = false;
     size_t poolBytes = 0; // --pool-kb, in bytes; 0: the memory available

@@ -61,6 +61,7 @@ int main(int argc, char** argv)
         return 2;
     DumpPath = options.dumpPath;
     AttributeDumpPath = options.attributeDumpPath;
+    CursorDumpPath = options.cursorDumpPath;
     if (!options.headless) {
         TerminalBackend terminal;
         if (!terminal.Open())

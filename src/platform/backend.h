@@ -17,6 +17,13 @@ enum class CursorShape : uint8_t {
     Hidden,
 };
 
+// Where a backend was last told to put the cursor (0-based) and its shape.
+struct CursorPlacement {
+    int row0 = 0;
+    int col0 = 0;
+    CursorShape shape = CursorShape::Normal;
+};
+
 class Backend {
   public:
     virtual ~Backend() = default;
@@ -30,6 +37,8 @@ class Backend {
     // Waits for the next key (showing the grid first).
     virtual KeyCode TakeKey() = 0;
     virtual void SetCursor(int row0, int col0, CursorShape shape) = 0;
+    // The cursor as SetCursor last placed it: what a screen dump reports.
+    virtual CursorPlacement PlacedCursor() const = 0;
     virtual void Bell() = 0;
     // Asks for a screen of this many rows; the grid then has the size the
     // display really has. False when the size did not change.

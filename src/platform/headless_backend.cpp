@@ -42,6 +42,11 @@ void HeadlessBackend::SetCursor(int row0, int col0, CursorShape shape)
     cursorShape = shape;
 }
 
+CursorPlacement HeadlessBackend::PlacedCursor() const
+{
+    return {cursorRow0, cursorCol0, cursorShape};
+}
+
 void HeadlessBackend::Bell()
 {
     ++bells;

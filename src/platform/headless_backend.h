@@ -20,6 +20,7 @@ class HeadlessBackend : public Backend {
     bool KeyWaiting() override;
     KeyCode TakeKey() override;
     void SetCursor(int row0, int col0, CursorShape shape) override;
+    CursorPlacement PlacedCursor() const override;
     void Bell() override;
     bool RequestRows(int rows) override;
     void ShowUserScreenUntilKey() override;

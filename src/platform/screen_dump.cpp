@@ -1,5 +1,6 @@
 #include "platform/screen_dump.h"
 
+#include "platform/backend.h"
 #include "platform/cell_grid.h"
 #include "platform/cp437.h"
 
@@ -9,6 +10,7 @@
 
 std::string DumpPath;
 std::string AttributeDumpPath;
+std::string CursorDumpPath;
 
 namespace {
 
@@ -55,10 +57,23 @@ std::string ScreenAttributes()
     return text;
 }
 
+std::string ScreenCursor()
+{
+    if (ActiveBackend == nullptr)
+        return "none\n";
+    // In the order of CursorShape.
+    static constexpr const char* ShapeNames[] = {"normal", "thin", "tall", "hidden"};
+    const CursorPlacement cursor = ActiveBackend->PlacedCursor();
+    return std::to_string(cursor.row0 + 1) + " " + std::to_string(cursor.col0 + 1) + " " +
+           ShapeNames[int(cursor.shape)] + "\n";
+}
+
 bool WriteScreenDump(const char* path)
 {
     bool written = WriteWholeFile(path, ScreenText());
     if (!AttributeDumpPath.empty())
         written = WriteWholeFile(AttributeDumpPath.c_str(), ScreenAttributes()) && written;
+    if (!CursorDumpPath.empty())
+        written = WriteWholeFile(CursorDumpPath.c_str(), ScreenCursor()) && written;
     return written;
 }

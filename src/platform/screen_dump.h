@@ -11,6 +11,10 @@ std::string ScreenText();
 // row ended by "\n": the colours the scenario cases compare.
 std::string ScreenAttributes();
 
+// Where the cursor stands, as one line "ROW COLUMN SHAPE" (1-based; the
+// shape normal, thin, tall or hidden); "none" without a backend.
+std::string ScreenCursor();
+
 // Where shut-down writes the last screen (--dump); empty for none.
 extern std::string DumpPath;
 
@@ -18,6 +22,11 @@ extern std::string DumpPath;
 // for none.
 extern std::string AttributeDumpPath;
 
-// Writes ScreenText to the file (and ScreenAttributes to AttributeDumpPath);
-// false (with a message on standard error) when a file cannot be written.
+// Where WriteScreenDump also puts ScreenCursor (--dump-cursor); empty for
+// none.
+extern std::string CursorDumpPath;
+
+// Writes ScreenText to the file (ScreenAttributes to AttributeDumpPath and
+// ScreenCursor to CursorDumpPath); false (with a message on standard error)
+// when a file cannot be written.
 bool WriteScreenDump(const char* path);

@@ -305,6 +305,11 @@ void TerminalBackend::SetCursor(int row0, int col0, CursorShape shape)
     cursor = CursorRequest{row0, col0, shape};
 }
 
+CursorPlacement TerminalBackend::PlacedCursor() const
+{
+    return {cursor.row0, cursor.col0, cursor.shape};
+}
+
 void TerminalBackend::Bell()
 {
     WriteOut("\a");

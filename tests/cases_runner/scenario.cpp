@@ -216,6 +216,7 @@ CaseResult RunCase(const fs::path& editor, const fs::path& caseDir)
     }
 
     bool wantAttrs = expectedScreen && !expectedScreen->legend.empty();
+    bool wantCursor = expectedScreen && expectedScreen->cursor;
     std::vector<std::string> argv = {fs::absolute(editor).string(), "--headless", "--pool-kb",
                                      CasePoolKb};
     argv.insert(argv.end(), {"--keys", fs::absolute(caseDir / "keys").string()});
@@ -223,6 +224,10 @@ CaseResult RunCase(const fs::path& editor, const fs::path& caseDir)
     if (wantAttrs) {
         argv.push_back("--dump-attributes");
         argv.push_back((dir / "screen.attrs").string());
+    }
+    if (wantCursor) {
+        argv.push_back("--dump-cursor");
+        argv.push_back((dir / "screen.cursor").string());
     }
     argv.insert(argv.end(), args.begin(), args.end());
     std::optional<fs::path> settings;
@@ -250,7 +255,8 @@ CaseResult RunCase(const fs::path& editor, const fs::path& caseDir)
         } else {
             ReplaceAll(*dump, dir.string(), StableTempDir);
             std::string attrs = wantAttrs ? ReadFile(dir / "screen.attrs").value_or("") : "";
-            report += CompareScreen(*expectedScreen, ParseDump(*dump, attrs));
+            std::string cursor = wantCursor ? ReadFile(dir / "screen.cursor").value_or("") : "";
+            report += CompareScreen(*expectedScreen, ParseDump(*dump, attrs, cursor));
         }
     }
     if (!report.empty()) {

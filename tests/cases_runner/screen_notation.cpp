@@ -64,9 +64,10 @@ std::vector<std::string> SplitLines(const std::string& text)
     return lines;
 }
 
-// The cells of one row's text, with "{N:...}" runs when the case has a legend.
+// The cells of one row's text, with "{N:...}" runs when the case has a legend;
+// `marker` gets the 0-based cell the cursor marker stands before, if any.
 bool ParseCells(const std::u32string& text, const std::map<int, int>& legend,
-                std::vector<ExpectedCell>& cells, std::string& error)
+                std::vector<ExpectedCell>& cells, std::optional<size_t>& marker, std::string& error)
 {
     std::optional<int> outside;
     if (auto zero = legend.find(0); zero != legend.end())
@@ -75,6 +76,14 @@ bool ParseCells(const std::u32string& text, const std::map<int, int>& legend,
     bool inRun = false;
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
+        if (c == CursorMarker) {
+            if (marker) {
+                error = "a row has two cursor markers";
+                return false;
+            }
+            marker = cells.size();
+            continue;
+        }
         if (!legend.empty() && !inRun && c == U'{') {
             size_t j = i + 1;
             int number = 0;
@@ -149,18 +158,31 @@ std::optional<ExpectedScreen> ParseExpectedScreen(const std::string& file, std::
             row.row = std::stoi(m[1]);
             text = text.substr(size_t(m.length(0)));
         }
-        if (!ParseCells(DecodeUtf8(text), screen.legend, row.cells, error)) {
+        std::optional<size_t> marker;
+        if (!ParseCells(DecodeUtf8(text), screen.legend, row.cells, marker, error)) {
             error = "screen line " + std::to_string(lineNumber) + ": " + error;
             return std::nullopt;
         }
+        if (marker && screen.cursor) {
+            error = "screen line " + std::to_string(lineNumber) + ": a second cursor marker";
+            return std::nullopt;
+        }
+        if (marker)
+            screen.cursor = ScreenPosition{row.row, int(*marker) + 1};
         screen.rows.push_back(std::move(row));
     }
     return screen;
 }
 
-DumpedScreen ParseDump(const std::string& text, const std::string& attrs)
+DumpedScreen ParseDump(const std::string& text, const std::string& attrs, const std::string& cursor)
 {
     DumpedScreen screen;
+    std::istringstream words(cursor);
+    int row = 0, column = 0;
+    std::string shape;
+    if (words >> row >> column >> shape && shape != "hidden")
+        screen.cursor = ScreenPosition{row, column};
+    screen.cursorLine = cursor.substr(0, cursor.find('\n'));
     for (const std::string& line : SplitLines(text))
         screen.text.push_back(DecodeUtf8(line));
     for (const std::string& line : SplitLines(attrs)) {
@@ -191,6 +213,13 @@ std::string RenderRow(const DumpedScreen& actual, size_t row, const ExpectedScre
     size_t end = text.size();
     while (end > 0 && text[end - 1] == U' ' && (!colours || !plain || attrAt(end - 1) == *plain))
         --end;
+    // The cursor marker, where the case looks for one: the blanks up to it stay.
+    std::optional<size_t> marker;
+    if (expected.cursor && actual.cursor && actual.cursor->row == int(row) + 1 &&
+        actual.cursor->column >= 1 && size_t(actual.cursor->column) <= text.size())
+        marker = size_t(actual.cursor->column - 1);
+    if (marker)
+        end = std::max(end, *marker);
     std::u32string out;
     std::optional<int> open;
     for (size_t i = 0; i < end; ++i) {
@@ -214,10 +243,14 @@ std::string RenderRow(const DumpedScreen& actual, size_t row, const ExpectedScre
             }
             open = want;
         }
+        if (marker == i)
+            out += CursorMarker;
         out += text[i];
     }
     if (open)
         out += U'}';
+    if (marker == end)
+        out += CursorMarker;
     return EncodeUtf8(out) + "|";
 }
 
@@ -265,6 +298,16 @@ std::string CompareScreen(const ExpectedScreen& expected, const DumpedScreen& ac
                    << "\n    actual:   " << Prefix(expected.partial, want.row)
                    << RenderRow(actual, r, expected, scratch) << "\n";
         }
+    }
+    if (expected.cursor) {
+        const ScreenPosition want = *expected.cursor;
+        if (!actual.cursor)
+            report << "  the cursor is not shown (" << actual.cursorLine << "), the case has it at"
+                   << " row " << want.row << ", column " << want.column << "\n";
+        else if (actual.cursor->row != want.row || actual.cursor->column != want.column)
+            report << "  the cursor is at row " << actual.cursor->row << ", column "
+                   << actual.cursor->column << ", the case has it at row " << want.row
+                   << ", column " << want.column << "\n";
     }
     if (report.str().empty())
         return "";

@@ -6,7 +6,10 @@
 // case cares about colours it adds a legend, one entry per line ("{1}=1F"),
 // and marks runs of cells as "{1:text}"; cells outside runs then have the
 // attribute of entry {0} (unchecked when the legend has no {0}). A row may stop
-// early: the cells after its '|' must be blank.
+// early: the cells after its '|' must be blank. A case that cares where the
+// cursor stands puts the marker '‸' right before that cell ("ab‸c|": on the
+// c); it takes no cell, and the cursor must then be shown there. Without the
+// marker the cursor is not checked.
 #pragma once
 
 #include <map>
@@ -25,23 +28,37 @@ struct ExpectedRow {
     std::string source; // the line as the case wrote it
 };
 
+// The character that marks the cursor's cell; CP437 has no such glyph, so no
+// screen shows it.
+constexpr char32_t CursorMarker = U'\u2038';
+
+struct ScreenPosition {
+    int row;    // 1-based
+    int column; // 1-based
+};
+
 struct ExpectedScreen {
     bool partial = false;      // rows carry their numbers; the others are not checked
     std::map<int, int> legend; // run number -> attribute
     std::vector<ExpectedRow> rows;
+    std::optional<ScreenPosition> cursor; // where the marker stands; nullopt: unchecked
 };
 
 // The screen as the editor dumped it: one string of cells per row.
 struct DumpedScreen {
     std::vector<std::u32string> text;
-    std::vector<std::vector<int>> attrs; // empty when no attributes were dumped
+    std::vector<std::vector<int>> attrs;  // empty when no attributes were dumped
+    std::optional<ScreenPosition> cursor; // nullopt when hidden or not dumped
+    std::string cursorLine;               // the cursor dump as written, for reports
 };
 
 // Parses the text of a `screen` file; an error message when it is malformed.
 std::optional<ExpectedScreen> ParseExpectedScreen(const std::string& file, std::string& error);
 
-// Parses the UTF-8 text dump, and the attribute dump (two hex digits a cell).
-DumpedScreen ParseDump(const std::string& text, const std::string& attrs);
+// Parses the UTF-8 text dump, the attribute dump (two hex digits a cell) and
+// the cursor dump ("ROW COLUMN SHAPE"); either of the last two may be empty.
+DumpedScreen ParseDump(const std::string& text, const std::string& attrs,
+                       const std::string& cursor = "");
 
 // Empty when the screen matches; otherwise a readable report: the rows that
 // differ, then the whole actual screen in the case's own notation.

@@ -39,6 +39,18 @@ TEST(CommandLine, OptionsAndLoaderWordsInOrder)
     }
 }
 
+TEST(CommandLine, DumpCursorTakesAFileAsTheOtherDumpsDo)
+{
+    StartOptions options;
+    std::string error;
+    ASSERT_TRUE(Parse({"--dump", "screen", "--dump-cursor", "cursor"}, options, error)) << error;
+    EXPECT_EQ(options.cursorDumpPath, "cursor");
+    ASSERT_TRUE(Parse({"--dump-cursor=here"}, options, error)) << error;
+    EXPECT_EQ(options.cursorDumpPath, "here");
+    EXPECT_FALSE(Parse({"--dump-cursor"}, options, error));
+    EXPECT_EQ(error, "option --dump-cursor needs a value");
+}
+
 TEST(CommandLine, DefaultsWithoutOptions)
 {
     StartOptions options;

@@ -68,6 +68,28 @@ TEST(ScreenDump, AttributesAreTwoHexDigitsACell)
     EXPECT_EQ(ScreenAttributes(), "071F07\n0707A0\n");
 }
 
+TEST(ScreenDump, TheCursorIsItsRowColumnAndShapeCountedFromOne)
+{
+    HeadlessBackend backend(20, 5);
+    ActiveBackend = &backend;
+    const struct {
+        int row0, col0;
+        CursorShape shape;
+        const char* line;
+    } cases[] = {
+        {0, 0, CursorShape::Normal, "1 1 normal\n"},
+        {4, 19, CursorShape::Thin, "5 20 thin\n"},
+        {2, 7, CursorShape::Tall, "3 8 tall\n"},
+        {1, 3, CursorShape::Hidden, "2 4 hidden\n"},
+    };
+    for (const auto& c : cases) {
+        backend.SetCursor(c.row0, c.col0, c.shape);
+        EXPECT_EQ(ScreenCursor(), c.line);
+    }
+    ActiveBackend = nullptr;
+    EXPECT_EQ(ScreenCursor(), "none\n");
+}
+
 TEST(HeadlessBackend, RunningOutOfKeysWritesTheDumpAndExitsWithTwo)
 {
     std::string path = ::testing::TempDir() + "headless_dump.txt";
