@@ -43,8 +43,16 @@ class Backend {
     // Asks for a screen of this many rows; the grid then has the size the
     // display really has. False when the size did not change.
     virtual bool RequestRows(int rows) = 0;
-    // Shows the screen the user had before the editor until a key is pressed.
-    virtual void ShowUserScreenUntilKey() = 0;
+    // While shown, the terminal shows the screen the user had before the
+    // editor and nothing of the grid; keys are read as at any other time.
+    virtual void ShowUserScreen(bool shown) = 0;
+    // Shows that screen until a key is pressed; the key is only consumed.
+    void ShowUserScreenUntilKey()
+    {
+        ShowUserScreen(true);
+        TakeKey();
+        ShowUserScreen(false);
+    }
     // Gives the terminal to a child program and takes it back.
     virtual void SuspendForChild() = 0;
     virtual void ResumeAfterChild() = 0;

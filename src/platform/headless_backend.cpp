@@ -62,12 +62,8 @@ bool HeadlessBackend::RequestRows(int rows)
     return true;
 }
 
-// There is no user screen to show: the key that would end the showing is
-// still consumed, as it would be on a terminal.
-void HeadlessBackend::ShowUserScreenUntilKey()
-{
-    TakeKey();
-}
+// There is no user screen to show.
+void HeadlessBackend::ShowUserScreen(bool) {}
 
 void HeadlessBackend::SuspendForChild()
 {

@@ -23,7 +23,7 @@ class HeadlessBackend : public Backend {
     CursorPlacement PlacedCursor() const override;
     void Bell() override;
     bool RequestRows(int rows) override;
-    void ShowUserScreenUntilKey() override;
+    void ShowUserScreen(bool shown) override;
     void SuspendForChild() override;
     void ResumeAfterChild() override;
 

@@ -22,6 +22,9 @@ TerminalBackend* HoldingBackend = nullptr;
 // How long a terminal may take to answer a resize request with SIGWINCH.
 constexpr int ResizeAnswerMs = 300;
 
+// The normal screen, where the user's screen stands, without the cursor.
+constexpr char UserScreenBytes[] = "\x1b[?1049l\x1b[?25l";
+
 int64_t NowMs()
 {
     timespec ts{};
@@ -145,6 +148,9 @@ void TerminalBackend::EnterModes()
     EnterRawMode(in);
     WriteOut(EnterModesBytes(kind));
     ResetView(view, view.cols, view.rows);
+    // Back from a stop while the user's screen was shown: it stays shown.
+    if (userScreenShown)
+        WriteOut(UserScreenBytes);
 }
 
 void TerminalBackend::LeaveModes()
@@ -175,7 +181,7 @@ bool TerminalBackend::FollowWindowSize()
 
 void TerminalBackend::Show()
 {
-    if (!open)
+    if (!open || userScreenShown)
         return;
     frame.clear();
     if (view.cols < MinUsableCols || view.rows < MinUsableRows)
@@ -335,12 +341,15 @@ bool TerminalBackend::RequestRows(int rows)
     return view.rows != before;
 }
 
-void TerminalBackend::ShowUserScreenUntilKey()
+void TerminalBackend::ShowUserScreen(bool shown)
 {
-    if (!open)
+    if (!open || shown == userScreenShown)
         return;
-    WriteOut("\x1b[?1049l\x1b[?25l");
-    WaitForKey(false);
+    userScreenShown = shown;
+    if (shown) {
+        WriteOut(UserScreenBytes);
+        return;
+    }
     // kitty keeps key flags per screen: set them again rather than push.
     WriteOut(kind.enhancedKeys ? "\x1b[?1049h\x1b[=1;1u" : "\x1b[?1049h");
     ResetView(view, view.cols, view.rows);

@@ -40,7 +40,7 @@ class TerminalBackend : public Backend {
     CursorPlacement PlacedCursor() const override;
     void Bell() override;
     bool RequestRows(int rows) override;
-    void ShowUserScreenUntilKey() override;
+    void ShowUserScreen(bool shown) override;
     void SuspendForChild() override;
     void ResumeAfterChild() override;
     void WriteToUserScreen(const char* text) override;
@@ -71,6 +71,7 @@ class TerminalBackend : public Backend {
     void WriteOut(const std::string& bytes);
 
     bool open = false;
+    bool userScreenShown = false; // the grid is not drawn meanwhile
     int in = 0;
     int out = 1;
     TerminalKind kind;

@@ -2,6 +2,7 @@
 
 #include "display/video.h"
 #include "files/file_commands.h"
+#include "input/command_reader.h"
 #include "platform/backend.h"
 #include "platform/dos_files.h"
 #include "shell/run_program.h"
@@ -78,7 +79,11 @@ int16_t RunUnderShell(const char* command)
         PlaceCursor(1, ScreenRowsInUse);
         WriteText(KeyWaitNote, int(sizeof KeyWaitNote - 1), int(sizeof KeyWaitNote - 1));
         PlaceCursor(int(sizeof KeyWaitNote), ScreenRowsInUse);
-        ActiveBackend->ShowUserScreenUntilKey();
+        // Read as every other key is, so a playing macro can answer it and
+        // a recording keeps it.
+        ActiveBackend->ShowUserScreen(true);
+        GetCommand(MessageMode);
+        ActiveBackend->ShowUserScreen(false);
     }
     // The child may have changed the current directory.
     RefreshCurrentDirectory();

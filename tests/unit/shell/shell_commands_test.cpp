@@ -1,5 +1,6 @@
 // Leaving the editor for a shell or one command line, and coming back.
 
+#include "input/macro_playback.h"
 #include "scratch_directory.h"
 #include "screen_fixture.h"
 #include "shell/shell_commands.h"
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -55,6 +57,25 @@ TEST_F(ShellCommandsTest, ACommandRunsThroughTheShellThenWaitsForAKey)
     ASSERT_EQ(backend.keys.size(), 2u);
     // The answer is offered again next time.
     EXPECT_STREQ(ExecuteHistory, "echo 'a  b' > out");
+}
+
+TEST_F(ShellCommandsTest, APlayingMacroAnswersTheKeyWait)
+{
+    Keys("q");
+    std::vector<uint8_t> code;
+    for (char ch : std::string("true")) {
+        code.push_back(uint8_t(CommandId::InsertChar));
+        code.push_back(uint8_t(ch));
+    }
+    code.push_back(uint8_t(CommandId::Return));
+    code.push_back(uint8_t(CommandId::InsertChar));
+    code.push_back('z');
+    ASSERT_TRUE(StartPlayback(code.data(), code.size()));
+    EXPECT_EQ(ExecuteProgramCommand(), 1);
+    EXPECT_EQ(backend.childRuns, 1);
+    // The macro's last key ended the wait; the user's key is left.
+    EXPECT_FALSE(MacroPlaying);
+    EXPECT_EQ(backend.keys.size(), 1u);
 }
 
 TEST_F(ShellCommandsTest, EscapeAtTheQuestionRunsNothing)
