@@ -167,8 +167,12 @@ int16_t ReplaceRun(bool again)
         offset = FoundLength == 0 ? 1 : 0;
         if (ReplaceLimitGiven && count >= ReplaceLimit)
             break;
-        if (!ContinueAfter(startCol))
+        // Nothing left to search ends the run as a search that finds
+        // nothing does.
+        if (!ContinueAfter(startCol)) {
+            searchEnded = true;
             break;
+        }
     }
     if (searchEnded) {
         if (CurrentBuffer.currentLineNumber != returnLine)

@@ -211,4 +211,35 @@ TEST_F(ReplaceRunTest, AMatchHoldingATabIsReplacedWhole)
     }
 }
 
+// A run that reaches the file's first line at column 1 going back, or its
+// last line at column 512 going on, has nothing left to search: like a run
+// whose search finds nothing more, it gives the cursor back where it began.
+TEST_F(ReplaceRunTest, ARunEndingAtTheFilesEdgeReturnsTheCursor)
+{
+    struct Case {
+        const char* options;
+        std::vector<std::string> lines;
+        int32_t line; // the cursor when the run starts
+        int col;
+        std::vector<std::string> after;
+    };
+    const std::string full = std::string(508, 'y');
+    const Case cases[] = {
+        {"bn", {"ab", "x ab"}, 2, 5, {"WXYZ", "x WXYZ"}},
+        {"n", {"x ab", full + "ab"}, 1, 1, {"x WXYZ", full + "WXYZ"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        FreshFile();
+        Lines(c.lines);
+        Pattern("ab", c.options);
+        Replacement("WXYZ");
+        At(c.line, c.col);
+        EXPECT_EQ(ReplaceRun(false), 1);
+        EXPECT_EQ(Text(), c.after);
+        EXPECT_EQ(LineNo(), c.line);
+        EXPECT_EQ(Col(), c.col);
+    }
+}
+
 } // namespace
