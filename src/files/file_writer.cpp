@@ -128,14 +128,51 @@ bool NotAFile(const char* target)
            (attributes & (DirectoryAttribute | OtherKindAttribute));
 }
 
+// Writes the buffer (or its block) over the old text of `target`, in place:
+// the file stays the one its links, owner and group make it. The old text is
+// kept first, as the backup when one is asked for, else as a copy beside the
+// file that goes once the new text is complete; a failure leaves that copy.
+bool OverwriteFile(const char* target, const char* backup, bool block, FileIdentity& written)
+{
+    int handle = -1;
+    if (OpenForOverwrite(target, handle) != 0) {
+        ShowErrorBox("Open error.");
+        return false;
+    }
+    char copy[PATH_MAX];
+    const bool copied = backup == nullptr && CopyAside(target, copy, sizeof copy);
+    if (backup != nullptr)
+        MakeBackup(target, backup, true);
+    const char* failure = WriteRange(handle, block);
+    if (failure == nullptr) {
+        if (const int error = CutAtPosition(handle))
+            failure = WriteFailure(error);
+    }
+    written = IdentityOfHandle(handle);
+    if ((failure = CloseWritten(handle, failure)) != nullptr)
+        return ShowErrorBox(failure);
+    if (copied)
+        DosDelete(copy);
+    RemoveStaleTempFiles(target);
+    return true;
+}
+
 // Writes the buffer (or its block) into a fresh file beside `target` and renames it
-// over the target, after making the backup when one is asked for. The file
-// written is `written` then.
+// over the target, after making the backup when one is asked for; in place
+// where that would not keep the file what it is. The file written is
+// `written` then.
 bool ReplaceFile(const char* target, const char* backup, bool block, FileIdentity& written)
 {
     char temp[PATH_MAX];
     int handle = -1;
-    if (NotAFile(target) || CreateReplacement(target, temp, sizeof temp, handle) != 0) {
+    if (NotAFile(target)) {
+        ShowErrorBox("Open error.");
+        return false;
+    }
+    if (const int error = CreateReplacement(target, temp, sizeof temp, handle)) {
+        uint16_t attributes = 0;
+        if (DosGetAttributes(target, attributes) == 0 && error != ENAMETOOLONG)
+            return OverwriteFile(target, backup, block, written);
         ShowErrorBox("Open error.");
         return false;
     }
@@ -148,7 +185,7 @@ bool ReplaceFile(const char* target, const char* backup, bool block, FileIdentit
         return ShowErrorBox(failure);
     }
     if (backup != nullptr)
-        MakeBackup(target, backup);
+        MakeBackup(target, backup, false);
     if (DosRename(temp, target) != 0) {
         // The old text is still in place, under its own name.
         DosDelete(temp);

@@ -89,21 +89,23 @@ static bool NumberedName(char* out, size_t size, const char* base, const char* s
     return length >= 0 && size_t(length) < size;
 }
 
-// Gives the new file the old one's owner and group, or at least its group,
-// where the user may. A change of owner clears set-id bits, so the bits are
-// given again after it. False when neither could be given.
+// Gives the new file the old one's owner and group. A change of owner clears
+// set-id bits, so the bits are given again after it. False when either
+// cannot be given: the new file would not be the user's file as it was.
 static bool GiveOwner(int handle, const struct stat& original)
 {
-    if (fchown(handle, original.st_uid, original.st_gid) != 0 &&
-        fchown(handle, uid_t(-1), original.st_gid) != 0)
-        return false;
-    return fchmod(handle, original.st_mode & 07777) == 0;
+    const bool given =
+        fchown(handle, original.st_uid, original.st_gid) == 0 ||
+        (original.st_uid == geteuid() && fchown(handle, uid_t(-1), original.st_gid) == 0);
+    return given && fchmod(handle, original.st_mode & 07777) == 0;
 }
 
 int CreateReplacement(const char* target, char* tempName, size_t size, int& handle)
 {
     struct stat original;
     const bool exists = stat(target, &original) == 0;
+    if (exists && original.st_nlink > 1)
+        return EMLINK;
     const mode_t permissions = exists ? original.st_mode & 07777 : DefaultPermissions();
     int error = EEXIST;
     for (int attempt = 0; attempt < NameTries && error == EEXIST; ++attempt) {
@@ -111,8 +113,12 @@ int CreateReplacement(const char* target, char* tempName, size_t size, int& hand
             return ENAMETOOLONG;
         error = DosCreateExclusive(tempName, permissions, handle);
     }
-    if (error == 0 && exists && (original.st_uid != geteuid() || original.st_gid != getegid()))
-        GiveOwner(handle, original);
+    if (error == 0 && exists && (original.st_uid != geteuid() || original.st_gid != getegid()) &&
+        !GiveOwner(handle, original)) {
+        close(handle);
+        unlink(tempName);
+        return EPERM;
+    }
     return error;
 }
 
@@ -140,14 +146,46 @@ static bool CopyFile(const char* from, const char* to)
     return copied;
 }
 
-bool MakeBackup(const char* target, const char* backup)
+bool MakeBackup(const char* target, const char* backup, bool copy)
 {
     // A file named like its own backup ("notes.bak") has none: deleting the
     // old backup would delete the file itself before its new text is in place.
     if (std::strcmp(target, backup) == 0)
         return false;
     DosDelete(backup);
-    return link(target, backup) == 0 || CopyFile(target, backup);
+    return (!copy && link(target, backup) == 0) || CopyFile(target, backup);
+}
+
+bool CopyAside(const char* target, char* copy, size_t size)
+{
+    for (int attempt = 0; attempt < NameTries; ++attempt) {
+        struct stat info;
+        if (!TempNameFor(target, attempt, copy, size))
+            return false;
+        if (lstat(copy, &info) != 0)
+            return CopyFile(target, copy);
+    }
+    return false;
+}
+
+int OpenForOverwrite(const char* target, int& handle)
+{
+    if (const int error = DosOpen(target, 'a', handle))
+        return error;
+    if (lseek(handle, 0, SEEK_SET) != 0) {
+        const int error = errno;
+        close(handle);
+        return error;
+    }
+    return 0;
+}
+
+int CutAtPosition(int handle)
+{
+    const off_t end = lseek(handle, 0, SEEK_CUR);
+    if (end < 0 || ftruncate(handle, end) != 0)
+        return errno;
+    return DosFlush(handle);
 }
 
 int CreateRescueTemp(const char* name, char* temp, size_t size, int& handle)

@@ -98,21 +98,21 @@ TEST_F(DiskCommands, FailedWriteAsksAgainAndTheNextAnswerGetsItsOwnChoice)
     EXPECT_EQ(backend.escapesAfterScript, 0);
 }
 
-TEST_F(DiskCommands, FailedOverlayLeavesTheOldFileWhole)
+TEST_F(DiskCommands, AnOverlayWhereNoTemporaryFileCanBeMadeIsWrittenInPlace)
 {
     // A writable file in a directory where no temporary file can be made:
-    // writing it in place would work, and would truncate it first.
+    // the new text goes over the old one, never truncating it first.
     std::filesystem::create_directory(dir / "locked");
-    WriteFile(dir / "locked/t.txt", "old text\n");
+    WriteFile(dir / "locked/t.txt", "old text that is longer\n");
     chmod((dir / "locked/t.txt").c_str(), 0666);
     chmod((dir / "locked").c_str(), 0555);
     chmod(dir.path().c_str(), 0755);
     {
         OrdinaryUser user;
-        EXPECT_EQ(Run(CommandId::WriteBlock, "locked/t.txt<Enter>o<Esc><Esc>"), 0);
+        EXPECT_EQ(Run(CommandId::WriteBlock, "locked/t.txt<Enter>o<Esc><Esc>"), 1);
     }
-    EXPECT_EQ(backend.boxes, (Texts{"Open error."}));
-    EXPECT_EQ(ReadFile(dir / "locked/t.txt"), "old text\n");
+    EXPECT_TRUE(backend.boxes.empty());
+    EXPECT_EQ(ReadFile(dir / "locked/t.txt"), "abcdef\n");
 }
 
 TEST_F(DiskCommands, WriteIsRefusedForAFileThatMayNotBeWritten)

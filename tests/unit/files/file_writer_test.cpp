@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -176,21 +177,97 @@ TEST_F(Save, APartlyReadFileIsNotSaved)
     EXPECT_EQ(backend.boxes, (Lines_t{"Can't save partial files"}));
 }
 
-TEST_F(Save, ADirectoryThatRefusesTheTemporaryFileLeavesTheOriginal)
+TEST_F(Save, ADirectoryThatRefusesTheTemporaryFileGetsTheFileWrittenInPlace)
 {
     mkdir((dir / "shut").c_str(), 0755);
     WriteFile(dir / "shut/file", "old\n");
     chmod((dir / "shut/file").c_str(), 0666);
     chmod(dir.path().c_str(), 0755);
+    struct stat before;
+    ASSERT_EQ(stat((dir / "shut/file").c_str(), &before), 0);
     ASSERT_EQ(Open({"shut/file"}), 0);
-    Edit("new");
+    Edit("new text");
     {
         OrdinaryUser user;
-        EXPECT_EQ(SaveFile(), 0);
+        EXPECT_EQ(SaveFile(), 1);
     }
-    EXPECT_EQ(backend.boxes, (Lines_t{"Open error."}));
-    EXPECT_EQ(ReadFile(dir / "shut/file"), "old\n");
+    EXPECT_TRUE(backend.boxes.empty());
+    EXPECT_EQ(ReadFile(dir / "shut/file"), "new text\n");
+    EXPECT_FALSE(CurrentBuffer.Modified);
+    struct stat after;
+    ASSERT_EQ(stat((dir / "shut/file").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "shut"),
+                            std::filesystem::directory_iterator{}),
+              1);
+}
+
+// What a rename over a temporary file would change: the link shared with
+// another name, or the owner of someone else's file this user may write.
+TEST_F(Save, AFileWhoseIdentityARenameWouldChangeIsWrittenInPlace)
+{
+    chmod(dir.path().c_str(), 0777);
+    const struct {
+        const char* name;
+        bool backups;
+    } cases[] = {{"linked", false}, {"linked.txt", true}, {"theirs", false}, {"theirs.txt", true}};
+    for (const auto& c : cases) {
+        Start(1 << 22);
+        Settings.MakeBackups = c.backups;
+        const std::string path = dir / c.name;
+        WriteFile(path, "old\n");
+        chmod(path.c_str(), 0666);
+        const bool linked = std::string(c.name).rfind("linked", 0) == 0;
+        if (linked)
+            ASSERT_EQ(link(path.c_str(), (path + ".other").c_str()), 0);
+        else
+            ASSERT_EQ(chown(path.c_str(), 12345, getegid()), 0);
+        struct stat before;
+        ASSERT_EQ(stat(path.c_str(), &before), 0);
+        ASSERT_EQ(Open({c.name}), 0);
+        Edit("new");
+        {
+            OrdinaryUser user;
+            EXPECT_EQ(SaveFile(), 1) << c.name;
+        }
+        struct stat after;
+        ASSERT_EQ(stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.name;
+        EXPECT_EQ(after.st_uid, before.st_uid) << c.name;
+        EXPECT_EQ(after.st_nlink, before.st_nlink) << c.name;
+        EXPECT_EQ(ReadFile(path), "new\n") << c.name;
+        if (linked)
+            EXPECT_EQ(ReadFile(path + ".other"), "new\n") << c.name;
+        // The old text stays as the backup, a copy of its own; the copy
+        // kept while writing is gone.
+        EXPECT_EQ(
+            ReadFile(dir / (std::string(c.name).substr(0, std::string(c.name).find('.')) + ".bak")),
+            c.backups ? "old\n" : "<missing>")
+            << c.name;
+        EXPECT_EQ(ReadFile(TempFileOf(path)), "<missing>") << c.name;
+        EXPECT_TRUE(backend.boxes.empty()) << c.name;
+    }
+}
+
+TEST_F(Save, AnInPlaceWriteThatFailsKeepsTheOldTextBesideTheFile)
+{
+    WriteFile(dir / "linked", "old\n");
+    ASSERT_EQ(link((dir / "linked").c_str(), (dir / "other").c_str()), 0);
+    ASSERT_EQ(Open({"linked"}), 0);
+    Edit(std::string(400, 'n'));
+    rlimit previous;
+    getrlimit(RLIMIT_FSIZE, &previous);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = previous;
+    tiny.rlim_cur = 200;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const int saved = SaveFile();
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(backend.boxes, (Lines_t{"Disk full."}));
     EXPECT_TRUE(CurrentBuffer.Modified);
+    EXPECT_EQ(ReadFile(TempFileOf(dir / "linked")), "old\n");
 }
 
 TEST_F(Save, TheFileSizeLimitIsADiskFullAndTheOriginalStays)

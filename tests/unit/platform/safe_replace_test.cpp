@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 TEST(SaveTargetPath, FollowsLinksToTheFileTheyName)
 {
@@ -86,17 +87,54 @@ TEST(MakeBackup, HoldsTheTextOfTheMomentAndSurvivesTheRename)
 {
     ScratchDirectory dir;
     WriteFile(dir / "main.c", "first");
-    ASSERT_TRUE(MakeBackup((dir / "main.c").c_str(), (dir / "main.bak").c_str()));
+    ASSERT_TRUE(MakeBackup((dir / "main.c").c_str(), (dir / "main.bak").c_str(), false));
     WriteFile(dir / "new", "second");
     rename((dir / "new").c_str(), (dir / "main.c").c_str());
     EXPECT_EQ(ReadFile(dir / "main.bak"), "first");
-    ASSERT_TRUE(MakeBackup((dir / "main.c").c_str(), (dir / "main.bak").c_str()));
+    ASSERT_TRUE(MakeBackup((dir / "main.c").c_str(), (dir / "main.bak").c_str(), false));
     EXPECT_EQ(ReadFile(dir / "main.bak"), "second");
 
     // A file whose backup name is its own name gets no backup and is kept.
     WriteFile(dir / "notes.bak", "mine");
-    EXPECT_FALSE(MakeBackup((dir / "notes.bak").c_str(), (dir / "notes.bak").c_str()));
+    EXPECT_FALSE(MakeBackup((dir / "notes.bak").c_str(), (dir / "notes.bak").c_str(), false));
     EXPECT_EQ(ReadFile(dir / "notes.bak"), "mine");
+}
+
+TEST(MakeBackup, ACopyStaysTheOldTextWhenTheFileIsWrittenInPlace)
+{
+    ScratchDirectory dir;
+    WriteFile(dir / "main.c", "first");
+    ASSERT_TRUE(MakeBackup((dir / "main.c").c_str(), (dir / "main.bak").c_str(), true));
+    int handle = -1;
+    ASSERT_EQ(OpenForOverwrite((dir / "main.c").c_str(), handle), 0);
+    size_t written = 0;
+    DosWrite(handle, "2nd", 3, written);
+    EXPECT_EQ(CutAtPosition(handle), 0);
+    DosClose(handle);
+    EXPECT_EQ(ReadFile(dir / "main.c"), "2nd");
+    EXPECT_EQ(ReadFile(dir / "main.bak"), "first");
+}
+
+TEST(CreateReplacement, RefusesWhereARenameWouldNotKeepTheFileWhatItIs)
+{
+    ScratchDirectory dir;
+    MakeTempBaseName();
+    WriteFile(dir / "linked", "old");
+    link((dir / "linked").c_str(), (dir / "other-name").c_str());
+    char temp[PATH_MAX];
+    int handle = -1;
+    EXPECT_EQ(CreateReplacement((dir / "linked").c_str(), temp, sizeof temp, handle), EMLINK);
+    // Someone else's file that this user may write: the new file would be
+    // this user's.
+    chmod(dir.path().c_str(), 0777);
+    WriteFile(dir / "theirs", "old");
+    ASSERT_EQ(chown((dir / "theirs").c_str(), 12345, getegid()), 0);
+    chmod((dir / "theirs").c_str(), 0666);
+    {
+        OrdinaryUser user;
+        EXPECT_EQ(CreateReplacement((dir / "theirs").c_str(), temp, sizeof temp, handle), EPERM);
+    }
+    EXPECT_EQ(ReadFile(TempFileOf(dir / "theirs")), "<missing>");
 }
 
 TEST(PlaceRescueFile, NamesTheCompleteCopyNeverOverAnExistingFile)
