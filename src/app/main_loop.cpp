@@ -5,6 +5,7 @@
 #include "base/events.h"
 #include "base/macro_state.h"
 #include "base/settings.h"
+#include "display/popups.h"
 #include "display/refresh.h"
 #include "display/screen_frame.h"
 #include "display/start_screen.h"
@@ -45,15 +46,39 @@ void TakeUpNewGeometry()
     RunOutsideEditor(KeepScreen);
 }
 
-// Inside a key wait: only the wait for a command's first key has nothing
-// but the windows on the screen; any other wait leaves the new size to the
-// loop's next turn, after the prompt, question or box is done.
+// The editor laid out for the new size, as after a size change outside it,
+// while boxes stay open over it.
+void LayOutBeneathBoxes()
+{
+    WholeScreenOutput();
+    InitVideo();
+    FrameScreen();
+    AdjustForStatusRow(true);
+    RunCommand(CommandId::OneWindow);
+    RedrawAllWindows();
+    RefreshWindow();
+}
+
+// Inside a key wait: the wait for a command's first key has nothing but
+// the windows on the screen, which are laid out anew. Any other wait has a
+// prompt, a question, a menu or a list open: the editor is laid out beneath
+// it and the box keeps its picture over it; the help draws itself anew.
 void TakeUpNewGeometryInKeyWait()
 {
-    if (!AwaitingCommandKey || FileCount == 0)
+    if (FileCount == 0)
         return;
-    TakeUpNewGeometry();
-    RefreshWindow();
+    if (AwaitingCommandKey) {
+        TakeUpNewGeometry();
+        RefreshWindow();
+        return;
+    }
+    DisplaySizeChanged = false;
+    if (RedrawWholeScreen != nullptr) {
+        InitVideo();
+        RedrawWholeScreen();
+        return;
+    }
+    RedrawBeneathPopups(LayOutBeneathBoxes);
 }
 
 // A pasted key is text as it stands: it runs with AutoIndent, WordWrap,

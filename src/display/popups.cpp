@@ -6,6 +6,8 @@
 #include "text/line_pool.h"
 #include "text/window_ring.h"
 
+#include <vector>
+
 PopupEntry PopupStack[PopupCapacity];
 int PopupDepth = 0;
 
@@ -35,8 +37,9 @@ bool PopupOpen(int left, int top, int right, int bottom, int style, const char* 
     SaveRect(PoolAt<Cell>(entry.cells));
 
     entry.framed = framed;
+    entry.underEditor = title && title[0] == ScreenFrameTitle;
     if (framed) {
-        bool screenFrame = title && title[0] == ScreenFrameTitle;
+        bool screenFrame = entry.underEditor;
         uint8_t colour = screenFrame ? Settings.ScreenFrameColor : Settings.PopupFrameColor;
         DrawFrame(style, colour, screenFrame ? "" : title);
         SetOutputWindow(left + 1, top + 1, right - 1, bottom - 1);
@@ -58,6 +61,38 @@ void PopupClose()
     entry.cells = NullAddr;
     SetOutputWindow(entry.savedWindow);
     PlaceCursor(entry.savedPosition.column, entry.savedPosition.row);
+}
+
+void RedrawBeneathPopups(void (*drawEditor)())
+{
+    const ScreenRect window = OutputWindow;
+    const CellPosition position = WritePosition;
+    const uint8_t colour = DrawColor;
+    const CursorState cursor = SaveCursor();
+    const int depth = PopupDepth;
+    // The boxes as the screen shows them: what fits of the old picture. The
+    // start-up box keeps the user's screen; the editor is what it shows.
+    std::vector<Cell> pictures[PopupCapacity];
+    for (int i = 0; i < depth; ++i) {
+        if (PopupStack[i].underEditor)
+            continue;
+        SetOutputWindow(PopupStack[i].box);
+        pictures[i].resize(PopupStack[i].size / sizeof(Cell));
+        SaveRect(pictures[i].data());
+    }
+    drawEditor();
+    // What each box covers is now the new editor; its picture goes over it.
+    for (int i = 0; i < depth; ++i) {
+        if (PopupStack[i].underEditor)
+            continue;
+        SetOutputWindow(PopupStack[i].box);
+        SaveRect(PoolAt<Cell>(PopupStack[i].cells));
+        RestoreRect(pictures[i].data());
+    }
+    OutputWindow = window;
+    WritePosition = position;
+    DrawColor = colour;
+    RestoreCursor(cursor);
 }
 
 int PopupTopRow(int n)

@@ -14,6 +14,7 @@ struct PopupEntry {
     ScreenRect savedWindow;     // the output window before the box opened
     CellPosition savedPosition; // the write position before the box opened
     bool framed = false;        // the box is one cell larger than the window it leaves
+    bool underEditor = false;   // the start-up box: it holds the user's screen, the editor is on it
     PoolAddr cells = NullAddr;  // the saved cells, row by row, in the line pool
 };
 
@@ -34,6 +35,11 @@ void InitPopups();
 bool PopupOpen(int left, int top, int right, int bottom, int style, const char* title);
 // Undoes the most recent PopupOpen; nothing with no box open.
 void PopupClose();
+
+// After a change of the screen's size inside a box's key wait: draws the
+// editor anew beneath the open boxes with `drawEditor`, each box keeping its
+// picture where it was (cut to the screen) and the cursor where it was.
+void RedrawBeneathPopups(void (*drawEditor)());
 
 // Top row for a box of n + 2 rows beside the cursor line: the box ends just
 // above the cursor line when it fits there, else starts just below it, else

@@ -125,6 +125,20 @@ void PlaceCursor(int column, int row)
     TellBackendCursor();
 }
 
+void (*RedrawWholeScreen)() = nullptr;
+
+CursorState SaveCursor()
+{
+    return CursorState{HardwareCursor, ShownShape};
+}
+
+void RestoreCursor(const CursorState& state)
+{
+    HardwareCursor = state.at;
+    ShownShape = state.shape;
+    TellBackendCursor();
+}
+
 CellPosition GetCursor()
 {
     return HardwareCursor;

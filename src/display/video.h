@@ -3,6 +3,7 @@
 // the drawing colour and the hardware cursor; the backend shows the grid.
 #pragma once
 
+#include "platform/backend.h"
 #include "platform/cell_grid.h"
 
 #include <cstddef>
@@ -73,6 +74,18 @@ void SetWritePosition(int column, int row);
 // Moves the write position and the hardware cursor to the same cell.
 void PlaceCursor(int column, int row);
 CellPosition GetCursor(); // absolute cell of the hardware cursor
+
+// Set while the whole screen shows a picture of its own instead of the
+// editor (the help): draws that picture again after the size changed.
+extern void (*RedrawWholeScreen)();
+
+// The hardware cursor with its shape, to put back after drawing elsewhere.
+struct CursorState {
+    CellPosition at;
+    CursorShape shape;
+};
+CursorState SaveCursor();
+void RestoreCursor(const CursorState& state);
 Cell ReadCell();          // the cell under the hardware cursor
 
 // Writes min(length, width) characters and pads with blanks to width; a

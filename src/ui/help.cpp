@@ -5,10 +5,12 @@
 #include "input/command_reader.h"
 #include "ui/help_text.h"
 
-int16_t ShowHelp()
+namespace {
+
+void DrawHelp()
 {
-    SetCursorShape(0);
     DrawColor = Settings.HelpColor;
+    WholeScreenOutput();
     const std::span<const uint8_t> text = StoredHelpText();
     size_t at = 0;
     char line[HelpLineCapacity];
@@ -19,7 +21,18 @@ int16_t ShowHelp()
         SetWritePosition(1, row);
         WriteText(line, length, ScreenColumns);
     }
+}
+
+} // namespace
+
+int16_t ShowHelp()
+{
+    SetCursorShape(0);
+    DrawHelp();
     // Any key ends the help; a prefix key does not wait for its second key.
+    // A new screen size meanwhile gets the help drawn anew.
+    RedrawWholeScreen = DrawHelp;
     GetCommand(AnyKeyMode);
+    RedrawWholeScreen = nullptr;
     return 1;
 }

@@ -54,3 +54,30 @@ user_screen_across_a_resize() {
     wait_until laid_out_for 90 28 && ! shows '^│xline 1 '
 }
 check "resize on the user screen: still shown until a key" user_screen_across_a_resize
+
+# A prompt open while the terminal changes its size: the editor is laid out
+# anew beneath it at once, the prompt stays over it with what was typed, and
+# typing goes on.
+prompt_across_a_resize() {
+    edit_notes || return 1
+    keys M-s && wait_for 'Search for:' || return 1
+    keys -l "line 4"
+    wait_for 'line 4' || return 1
+    t resize-window -t e2e -x 100 -y 30
+    wait_until laid_out_for 100 30 && shows 'Search for:' || return 1
+    keys -l 2 && wait_for 'line 42' || return 1
+    keys Enter && wait_for 'Options' && keys Enter
+    wait_status 'L 42 '
+}
+check "resize with a prompt open: laid out beneath it, the answer kept" prompt_across_a_resize
+
+# The help screen is drawn anew for the new size, and any key ends it.
+help_across_a_resize() {
+    edit_notes || return 1
+    keys F1 && wait_for 'Selected Tavlo Commands' || return 1
+    t resize-window -t e2e -x 100 -y 30
+    wait_until [ "$(flag pane_width)" = 100 ] && wait_for 'Selected Tavlo Commands' || return 1
+    keys x
+    wait_until laid_out_for 100 30 && ! shows '^│xline 1 '
+}
+check "resize on the help screen: drawn anew, then the editor at the new size" help_across_a_resize

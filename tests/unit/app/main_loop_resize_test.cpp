@@ -8,7 +8,8 @@ namespace {
 
 // Where the key queue holds it, the display takes a new size, the way the
 // terminal backend takes up SIGWINCH inside its key wait: the grid follows,
-// the editor is told, and the wait goes on for a real key.
+// keeping what fits of the old picture, the editor is told, and the wait
+// goes on for a real key.
 constexpr KeyCode NewSize = 0xFFFF; // no PC key gives this pair
 
 class ResizingBackend : public WatchingBackend {
@@ -21,7 +22,13 @@ class ResizingBackend : public WatchingBackend {
     {
         while (!keys.empty() && keys.front() == NewSize) {
             keys.pop_front();
+            const std::vector<Cell> old(GridCells, GridCells + size_t(GridCols) * GridRows);
+            const int oldCols = GridCols;
+            const int oldRows = GridRows;
             ResizeGrid(newCols, newRows);
+            for (int r = 0; r < std::min(oldRows, newRows); ++r)
+                for (int c = 0; c < std::min(oldCols, newCols); ++c)
+                    GridCells[size_t(r) * newCols + c] = old[size_t(r) * oldCols + c];
             DisplaySizeChanged = true;
             if (TakeUpDisplaySize != nullptr)
                 TakeUpDisplaySize();
@@ -71,10 +78,10 @@ TEST_F(DisplayResize, TheWaitForACommandLaysTheNewSizeOutAndReadsTheNextKey)
     EXPECT_EQ(CellAt1(60, 1).ch, 0xBF) << "the frame's top right corner";
 }
 
-// Every other wait leaves the new size to the loop's next turn, and the key
-// it waited for is the next real one: a resize never types a NUL after
-// Literal, never answers a question, never ends an any-key wait.
-TEST_F(DisplayResize, OtherWaitsTakeTheNextRealKeyAndLeaveTheLayoutToTheLoop)
+// Every other wait lays the new size out at once too, and the key it waited
+// for is the next real one: a resize never types a NUL after Literal, never
+// answers a question, never ends an any-key wait.
+TEST_F(DisplayResize, OtherWaitsLayTheNewSizeOutAndTakeTheNextRealKey)
 {
     struct Case {
         const char* what;
@@ -97,10 +104,31 @@ TEST_F(DisplayResize, OtherWaitsTakeTheNextRealKeyAndLeaveTheLayoutToTheLoop)
         AwaitingCommandKey = c.mode == CommandMode;
         EXPECT_EQ(GetCommand(c.mode), c.command) << c.what;
         EXPECT_EQ(CurrentEvent.ch, c.ch) << c.what;
-        EXPECT_TRUE(DisplaySizeChanged) << c.what;
-        EXPECT_EQ(WindowWork.width, 38) << c.what << ": laid out inside the wait";
+        EXPECT_FALSE(DisplaySizeChanged) << c.what;
+        EXPECT_EQ(WindowWork.width, 58) << c.what << ": laid out inside the wait";
         EXPECT_TRUE(resizing.keys.empty()) << c.what;
     }
+}
+
+// A box open over the editor keeps its picture where it was while the
+// editor is laid out anew beneath it; closed, it leaves the new editor.
+TEST_F(DisplayResize, AnOpenBoxStaysOverTheEditorLaidOutBeneathIt)
+{
+    ASSERT_TRUE(PopupOpen(3, 2, 20, 5, 0, "Box"));
+    SetWritePosition(1, 1);
+    WriteText("inside", 6, 6);
+    const CellPosition cursor = GetCursor();
+    Queue({NewSize, LetterY});
+    AwaitingCommandKey = false;
+    EXPECT_EQ(GetCommand(MessageMode), CommandId::InsertChar);
+    EXPECT_EQ(WindowWork.width, 58);
+    EXPECT_EQ(RowText(20).substr(1, 2), "L ") << "the status line on the new bottom row";
+    EXPECT_EQ(RowText(3).substr(3, 6), "inside") << "the box's picture where it was";
+    EXPECT_EQ(GetCursor().row, cursor.row);
+    EXPECT_EQ(GetCursor().column, cursor.column);
+    PopupClose();
+    EXPECT_EQ(RowText(3).find("inside"), std::string::npos);
+    EXPECT_EQ(CellAt1(60, 1).ch, 0xBF) << "the new frame beneath the box";
 }
 
 TEST_F(DisplayResize, RunOutsideEditorAfterASizeChangeLeavesOneWindowOverTheTextArea)
