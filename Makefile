@@ -2,8 +2,10 @@
 BUILD ?= build
 CHECK_BUILD ?= build-check
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: all run test check bench deps clean
+.PHONY: all run test check bench deps clean install uninstall deb
 
 all: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j$(JOBS)
@@ -25,6 +27,25 @@ check: deps
 
 bench: all
 	./$(BUILD)/tavlo_bench
+
+install: all
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# Removes what `install` puts there: the files the install rules give, found
+# by installing into a scratch folder first.
+uninstall: all
+	@stage=$$(mktemp -d) && \
+	DESTDIR="$$stage" cmake --install $(BUILD) --prefix "$(PREFIX)" >/dev/null && \
+	(cd "$$stage" && find . -type f) | while read -r file; do \
+		rm -fv "$(DESTDIR)$${file#.}"; \
+	done; \
+	rm -rf "$$stage"; \
+	rmdir "$(DESTDIR)$(PREFIX)/share/doc/tavlo" 2>/dev/null; true
+
+# The Debian package, in $(BUILD)/, checked with lintian.
+deb: deps all
+	cd $(BUILD) && cpack -G DEB
+	lintian --fail-on error $(BUILD)/tavlo_*.deb
 
 deps:
 	@tests/install-deps
