@@ -6,11 +6,14 @@
 
 const char UsageText[] =
     "usage: tavlo [options] [--] [file ...]\n"
-    "Edit the named files (wildcards and directories allowed).\n"
+    "Edit the named files (wildcards and directories allowed); a lone - reads\n"
+    "the text from standard input into a buffer without a name.\n"
     "\n"
-    "  -Nline             go to this line of the first file\n"
+    "  -Nline, +line      go to this line of the first file\n"
     "  -Efile             play the macro in this file when editing begins\n"
     "  -Lfile             load this macro file\n"
+    "  --settings FILE    read settings from FILE after the usual files\n"
+    "  --print-settings   print every setting with its value, as a settings file\n"
     "  --keys FILE        take keys from this key script first\n"
     "  --headless         no terminal: an in-memory screen, keys only from --keys\n"
     "  --size COLSxROWS   the headless screen's size (default 80x25)\n"
@@ -22,7 +25,8 @@ const char UsageText[] =
     "  --version          show the version\n"
     "  --                 every later word is a file name\n"
     "\n"
-    "Settings are read from the file named by TAVLO_SETTINGS, when it is set.\n";
+    "Settings are read from /etc/tavlo/settings, then $XDG_CONFIG_HOME/tavlo/settings\n"
+    "(~/.config/tavlo/settings), the file named by TAVLO_SETTINGS and --settings.\n";
 
 namespace {
 
@@ -69,6 +73,14 @@ bool IsLoaderOption(std::string_view word)
     return letter == 'N' || letter == 'E' || letter == 'L';
 }
 
+// "+40", the form other editors take for a line; a "+" followed by anything
+// but digits stays a file name, as it always was.
+bool IsPlusLine(std::string_view word)
+{
+    return word.size() >= 2 && word[0] == '+' &&
+           word.find_first_not_of("0123456789", 1) == std::string_view::npos;
+}
+
 } // namespace
 
 bool ParseCommandLine(int argc, const char* const* argv, StartOptions& options, std::string& error)
@@ -76,8 +88,22 @@ bool ParseCommandLine(int argc, const char* const* argv, StartOptions& options, 
     bool namesOnly = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view word = argv[i];
+        if (!namesOnly && IsPlusLine(word)) {
+            options.loaderTokens.push_back({"-N" + std::string(word.substr(1)), true});
+            continue;
+        }
         if (namesOnly || word.empty() || word[0] != '-') {
             options.loaderTokens.push_back({std::string(word), false});
+            continue;
+        }
+        if (word == "-") {
+            for (const StartToken& token : options.loaderTokens) {
+                if (token.standardInput) {
+                    error = "- (standard input) given twice";
+                    return false;
+                }
+            }
+            options.loaderTokens.push_back({"", false, true});
             continue;
         }
         if (word == "--") {
@@ -108,8 +134,9 @@ bool ParseCommandLine(int argc, const char* const* argv, StartOptions& options, 
         }
         bool takesValue = name == "--keys" || name == "--dump" || name == "--size" ||
                           name == "--dump-attributes" || name == "--dump-cursor" ||
-                          name == "--pool-kb";
-        bool known = takesValue || name == "--headless" || name == "--help" || name == "--version";
+                          name == "--pool-kb" || name == "--settings";
+        bool known = takesValue || name == "--headless" || name == "--help" ||
+                     name == "--version" || name == "--print-settings";
         if (!known) {
             error = "unknown option " + std::string(name);
             return false;
@@ -120,6 +147,7 @@ bool ParseCommandLine(int argc, const char* const* argv, StartOptions& options, 
                 return false;
             }
             options.headless |= name == "--headless";
+            options.printSettings |= name == "--print-settings";
             options.help |= name == "--help";
             options.version |= name == "--version";
             continue;
@@ -137,6 +165,8 @@ bool ParseCommandLine(int argc, const char* const* argv, StartOptions& options, 
         }
         if (name == "--keys") {
             options.keysPath = value;
+        } else if (name == "--settings") {
+            options.settingsPaths.emplace_back(value);
         } else if (name == "--dump") {
             options.dumpPath = value;
         } else if (name == "--dump-attributes") {

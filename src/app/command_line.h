@@ -1,11 +1,13 @@
 // The program's command line:
 //
-//   tavlo [-Nline] [-Efile] [-Lfile] [--keys FILE] [--headless]
-//         [--size COLSxROWS] [--dump FILE] [--dump-attributes FILE]
-//         [--dump-cursor FILE] [--help] [--version] [--] [file ...]
+//   tavlo [-Nline] [+line] [-Efile] [-Lfile] [--settings FILE] [--keys FILE]
+//         [--headless] [--size COLSxROWS] [--dump FILE] [--dump-attributes FILE]
+//         [--dump-cursor FILE] [--print-settings] [--help] [--version]
+//         [--] [file ...] [-]
 //
-// The double-dash options choose how the editor runs; -N, -E, -L and the file
-// names are handed on, in their order, to the loader.
+// The double-dash options choose how the editor runs; -N (or +N), -E, -L,
+// the file names and a lone "-" for standard input are handed on, in their
+// order, to the loader.
 #pragma once
 
 #include "files/loader.h"
@@ -16,15 +18,17 @@
 
 struct StartOptions {
     std::vector<StartToken> loaderTokens;
-    std::string keysPath;          // --keys; empty when not given
-    std::string dumpPath;          // --dump; empty when not given
-    std::string attributeDumpPath; // --dump-attributes; empty when not given
-    std::string cursorDumpPath;    // --dump-cursor; empty when not given
+    std::vector<std::string> settingsPaths; // each --settings, in order
+    std::string keysPath;                   // --keys; empty when not given
+    std::string dumpPath;                   // --dump; empty when not given
+    std::string attributeDumpPath;          // --dump-attributes; empty when not given
+    std::string cursorDumpPath;             // --dump-cursor; empty when not given
     bool headless = false;
     bool sizeGiven = false;
     size_t poolBytes = 0; // --pool-kb, in bytes; 0: the memory available
     int cols = 80;        // --size, for the headless screen
     int rows = 25;
+    bool printSettings = false;
     bool help = false;
     bool version = false;
 };

@@ -1,4 +1,4 @@
-// Every setting by its name, for the settings file (TAVLO_SETTINGS).
+// Every setting by its name, for the settings files.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +8,7 @@
 enum class SettingType : uint8_t {
     Flag,          // on/off/1/0
     Number,        // unsigned, 1, 2 or 4 bytes; decimal or 0x hex
+    Color,         // a one-byte PC text attribute: a number, shown in hex
     Character,     // one byte: a one-character text or a number
     Text,          // a NUL-padded text that keeps at least one NUL
     Characters,    // exactly as many characters as the field has bytes

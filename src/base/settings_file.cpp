@@ -7,7 +7,6 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -136,7 +135,8 @@ bool EncodeValue(const SettingName& setting, std::string_view value, std::string
         }
         error = name + " takes on, off, 1 or 0";
         return false;
-    case SettingType::Number: {
+    case SettingType::Number:
+    case SettingType::Color: {
         uint64_t limit = setting.size >= 4 ? 0xFFFFFFFFu : (uint64_t(1) << (8 * setting.size)) - 1;
         if (!ReadNumber(value, limit, number)) {
             error = name + " takes a number from 0 to " + std::to_string(limit);
@@ -252,10 +252,4 @@ bool ApplySettingsFile(const char* path)
         start = end + 1;
     }
     return true;
-}
-
-bool ApplySettingsFromEnvironment()
-{
-    const char* path = std::getenv("TAVLO_SETTINGS");
-    return path == nullptr || *path == '\0' || ApplySettingsFile(path);
 }

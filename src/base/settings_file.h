@@ -1,6 +1,6 @@
-// Setting overrides read at start-up from the file named by the environment
-// variable TAVLO_SETTINGS, so an installation (or a test case) can change the
-// built-in defaults without a rebuild.
+// Setting overrides read at start-up from settings files (the places are in
+// base/settings_sources.h), so a user, an installation or a test case can
+// change the built-in defaults without a rebuild.
 //
 // One setting per line, `Name = value`: flags on/off/1/0, numbers decimal or
 // 0x hex, texts in double quotes (\" \\ and \xHH inside); `#` starts a
@@ -20,6 +20,3 @@ bool ApplySettingLine(std::string_view line, SettingsRecord& record, std::string
 // "tavlo: FILE:LINE: reason" (or why the file cannot be read) to standard
 // error. Lines before a bad one stay applied; the caller stops the program.
 bool ApplySettingsFile(const char* path);
-
-// ApplySettingsFile for TAVLO_SETTINGS; true when the variable is not set.
-bool ApplySettingsFromEnvironment();

@@ -2,6 +2,7 @@
 
 #include "base/settings.h"
 #include "edit/block_shape.h"
+#include "files/file_commands.h"
 #include "files/output_buffer.h"
 #include "platform/dos_files.h"
 #include "platform/file_identity.h"
@@ -233,6 +234,9 @@ int SaveCurrentFile()
 {
     if (CurrentBuffer.PartialLoad)
         return ShowErrorBox("Can't save partial files");
+    // The text of standard input has no file yet: it gets its name first.
+    if (CurrentBuffer.FileName[0] == '\0' && !ChangeName())
+        return 0;
     char target[PATH_MAX];
     int error = 0;
     if (!SaveTargetPath(CurrentBuffer.FileName, target, sizeof target, error))

@@ -43,7 +43,8 @@ namespace {
 struct ListState {
     LoadSource source;
     int32_t gotoLine = 0;          // from -N; 0 = stay on line 1
-    char firstFile[PATH_MAX] = {}; // the first file a buffer was opened for
+    bool opened = false;           // a buffer was opened for a word
+    char firstFile[PATH_MAX] = {}; // the name of the first one ("" for standard input)
 };
 
 // -E: the scrap macro's record, as its file holds it. A file that cannot be
@@ -98,8 +99,30 @@ bool AddFileBuffer(const char* path, uint16_t attributes, bool newFile, ListStat
     CurrentBuffer.FileAttributes = attributes;
     if (newFile)
         CurrentBuffer.NewFile = 1;
-    if (list.firstFile[0] == '\0')
+    if (!list.opened)
         std::strcpy(list.firstFile, path);
+    list.opened = true;
+    return true;
+}
+
+// The text read from standard input: a new buffer without a name, read at
+// once, since the text is nowhere else. It counts as changed, so that
+// quitting asks first; saving asks for a name. False when memory ran out
+// before the buffer could be made; a text only partly read stays, marked so.
+bool OpenStandardInput(const LoadToken& token, ListState& list)
+{
+    if (!AddFileBuffer("", 0, true, list))
+        return false;
+    const int result = ReadTextBytes(reinterpret_cast<const uint8_t*>(token.text), token.length);
+    if (result != 0)
+        CurrentBuffer.PartialLoad = 1;
+    CurrentBuffer.CrLfLineEnds = LastReadLineEnds == CrLfLineEnds;
+    const bool anyText = CurrentBuffer.lineCount > 0;
+    if (!anyText && !InsertLineAfter(0, nullptr))
+        return false;
+    CurrentBuffer.Modified = anyText ? 1 : 0;
+    CurrentBuffer.Loaded = 1;
+    LineGoto(1);
     return true;
 }
 
@@ -224,7 +247,7 @@ void LoadCommandLine(const std::vector<StartToken>& tokens)
     std::vector<LoadToken> list;
     list.reserve(tokens.size());
     for (const StartToken& token : tokens)
-        list.push_back({token.text.c_str(), token.option});
+        list.push_back({token.text.c_str(), token.option, token.standardInput, token.text.size()});
     OpenFileTokens(list.data(), list.size(), LoadSource::CommandLine);
 }
 
@@ -249,11 +272,15 @@ int OpenFileTokens(const LoadToken* tokens, size_t count, LoadSource source)
             TakeOption(tokens[i].text, list);
             continue;
         }
+        if (tokens[i].standardInput) {
+            outOfMemory = !OpenStandardInput(tokens[i], list);
+            continue;
+        }
         if (source == LoadSource::CommandLine)
             RememberName(tokens[i].text);
         outOfMemory = !OpenName(tokens[i].text, list);
     }
-    if (list.firstFile[0] == '\0')
+    if (!list.opened)
         return outOfMemory ? LoadOutOfMemory : LoadNothingOpened;
     FindBuffer(list.firstFile);
     const int result = PrepareCurrentFile();

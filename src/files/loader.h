@@ -24,10 +24,12 @@ extern size_t ScrapMacroImageLength; // 0: no -E file was read
 // One word for the loader from the command line: an -N, -E or -L option
 // with its value (the option letter and value as typed, "-N40"), or a file
 // name, wildcard or directory. A word after "--" is always a name, even when
-// it starts with "-".
+// it starts with "-". A lone "-" stands for standard input: `text` then holds
+// the bytes read from it, which become a buffer without a name.
 struct StartToken {
     std::string text;
     bool option = false;
+    bool standardInput = false;
 };
 
 // Loads the macro file an -L option names. The macro commands sit above the
@@ -41,10 +43,13 @@ enum class LoadSource : uint8_t {
     Prompt,      // the answer to "File to edit:"
 };
 
-// One word of a file list: an option (-N40, -Efile, -Lfile) or a name.
+// One word of a file list: an option (-N40, -Efile, -Lfile) or a name; or,
+// from the command line only, the text of standard input, `length` bytes.
 struct LoadToken {
     const char* text;
     bool option;
+    bool standardInput = false;
+    size_t length = 0;
 };
 
 // The start-up's hand-over: the loader words of the command line, in order.

@@ -55,20 +55,27 @@ bool RescueAs(const char* name, const FileBuffer& buffer, bool dirtyLine, char (
 
 void RescueBuffer(const FileBuffer& buffer, bool dirtyLine)
 {
+    // The text of standard input has no name: it is kept as stdin.save in
+    // the current directory.
+    char unnamed[PATH_MAX];
+    std::snprintf(unnamed, sizeof unnamed, "%sstdin", CurrentDirectory);
+    const bool named = buffer.FileName[0] != '\0';
+    const char* name = named ? buffer.FileName : unnamed;
+    const char* label = named ? buffer.FileName : "standard input";
     char path[PATH_MAX];
-    bool kept = RescueAs(buffer.FileName, buffer, dirtyLine, path);
+    bool kept = RescueAs(name, buffer, dirtyLine, path);
     if (!kept) {
-        const char* slash = std::strrchr(buffer.FileName, '/');
+        const char* slash = std::strrchr(name, '/');
         char inHome[PATH_MAX];
         const int length = std::snprintf(inHome, sizeof inHome, "%s/%s", HomeDirectory(),
-                                         slash ? slash + 1 : buffer.FileName);
+                                         slash ? slash + 1 : name);
         kept = length > 0 && size_t(length) < sizeof inHome &&
                RescueAs(inHome, buffer, dirtyLine, path);
     }
     if (kept)
-        std::fprintf(stderr, "tavlo: unsaved text of %s kept in %s\n", buffer.FileName, path);
+        std::fprintf(stderr, "tavlo: unsaved text of %s kept in %s\n", label, path);
     else
-        std::fprintf(stderr, "tavlo: unsaved text of %s could not be kept\n", buffer.FileName);
+        std::fprintf(stderr, "tavlo: unsaved text of %s could not be kept\n", label);
 }
 
 } // namespace

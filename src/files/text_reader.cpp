@@ -41,6 +41,41 @@ static PoolAddr TakeChunk(size_t& bytes)
     return count > 0 ? taken[count - 1] : NullAddr;
 }
 
+// Each line goes in after the one before and becomes the current line. The
+// other windows and the block marks follow once a chunk is stored: all its
+// lines go in one after another below the same line, so that counts as
+// inserting them together.
+static bool StoreLine(const uint8_t* text, size_t length)
+{
+    if (!EnsureLine() || NodeCreateAfter(uint16_t(length), text, CurrentBufferRecord) == NullAddr)
+        return false;
+    LineNext();
+    return true;
+}
+
+// Splits a chunk into lines after the current line; false when memory ran
+// out.
+static bool StoreChunk(const uint8_t* data, size_t length, bool endOfFile, LineSplitState& state)
+{
+    const int32_t storedAfter = CurrentBuffer.currentLineNumber;
+    const bool stored = SplitChunk(data, length, endOfFile, state, StoreLine);
+    if (const int32_t count = CurrentBuffer.currentLineNumber - storedAfter; count > 0) {
+        FollowInsertedLines(storedAfter, count);
+        CurrentBuffer.Modified = 1;
+    }
+    return stored;
+}
+
+static int EndReading(const LineSplitState& state, int result)
+{
+    LastReadLineEnds = state.lineEnds;
+    if (result == LoadOutOfMemory)
+        ShowErrorBox("Entire file NOT loaded");
+    if (state.longLineSplits > 0)
+        ShowErrorBox("Long lines split");
+    return result;
+}
+
 static void ShowLinesRead(int32_t linesRead)
 {
     char count[FormatNumberSize];
@@ -62,17 +97,6 @@ int ReadTextFile(const char* name)
     const int32_t linesBefore = CurrentBuffer.lineCount;
     int result = 0;
     bool endOfFile = false;
-    // Each line goes in after the one before and becomes the current line.
-    // The other windows and the block marks follow once a chunk is stored:
-    // all its lines go in one after another below the same line, so that
-    // counts as inserting them together.
-    auto store = [](const uint8_t* text, size_t length) {
-        if (!EnsureLine() ||
-            NodeCreateAfter(uint16_t(length), text, CurrentBufferRecord) == NullAddr)
-            return false;
-        LineNext();
-        return true;
-    };
     while (result == 0 && !endOfFile) {
         size_t chunkBytes = 0;
         const PoolAddr chunk = TakeChunk(chunkBytes);
@@ -92,20 +116,16 @@ int ReadTextFile(const char* name)
         }
         endOfFile = got < asked;
         CopyBytes(buffer, state.carry, state.carryLength);
-        const int32_t storedAfter = CurrentBuffer.currentLineNumber;
-        if (!SplitChunk(buffer, state.carryLength + got, endOfFile, state, store))
+        if (!StoreChunk(buffer, state.carryLength + got, endOfFile, state))
             result = LoadOutOfMemory;
-        if (const int32_t stored = CurrentBuffer.currentLineNumber - storedAfter; stored > 0) {
-            FollowInsertedLines(storedAfter, stored);
-            CurrentBuffer.Modified = 1;
-        }
         PoolFree(chunk, chunkBytes);
     }
     DosClose(handle);
-    LastReadLineEnds = state.lineEnds;
-    if (result == LoadOutOfMemory)
-        ShowErrorBox("Entire file NOT loaded");
-    if (state.longLineSplits > 0)
-        ShowErrorBox("Long lines split");
-    return result;
+    return EndReading(state, result);
+}
+
+int ReadTextBytes(const uint8_t* data, size_t length)
+{
+    LineSplitState state;
+    return EndReading(state, StoreChunk(data, length, true, state) ? 0 : LoadOutOfMemory);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/file_identity.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // Results of the loader beside 0 (done) and an errno value from reading.
@@ -24,3 +25,7 @@ void InitTextReader();
 // read, LoadCannotOpen, LoadOutOfMemory, or the errno of a failed read (the
 // lines read so far stay).
 int ReadTextFile(const char* name);
+
+// The same for a text already in memory (standard input): 0, or
+// LoadOutOfMemory when not all of it could be kept.
+int ReadTextBytes(const uint8_t* data, size_t length);

@@ -51,6 +51,33 @@ TEST(CommandLine, DumpCursorTakesAFileAsTheOtherDumpsDo)
     EXPECT_EQ(error, "option --dump-cursor needs a value");
 }
 
+TEST(CommandLine, PlusLineStandardInputAndSettingsFiles)
+{
+    StartOptions options;
+    std::string error;
+    ASSERT_TRUE(Parse({"+40", "a", "-", "+", "+4x", "--settings", "s1", "--settings=s2",
+                       "--print-settings", "--", "+7", "-"},
+                      options, error))
+        << error;
+    EXPECT_EQ(options.settingsPaths, (std::vector<std::string>{"s1", "s2"}));
+    EXPECT_TRUE(options.printSettings);
+    struct Word {
+        const char* text;
+        bool option;
+        bool standardInput;
+    };
+    // A "+" without digits stays a name, as it was; after "--" all are names.
+    const Word expected[] = {{"-N40", true, false}, {"a", false, false},   {"", false, true},
+                             {"+", false, false},   {"+4x", false, false}, {"+7", false, false},
+                             {"-", false, false}};
+    ASSERT_EQ(options.loaderTokens.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(options.loaderTokens[i].text, expected[i].text) << i;
+        EXPECT_EQ(options.loaderTokens[i].option, expected[i].option) << i;
+        EXPECT_EQ(options.loaderTokens[i].standardInput, expected[i].standardInput) << i;
+    }
+}
+
 TEST(CommandLine, DefaultsWithoutOptions)
 {
     StartOptions options;
@@ -60,6 +87,8 @@ TEST(CommandLine, DefaultsWithoutOptions)
     EXPECT_EQ(options.cols, 80);
     EXPECT_EQ(options.rows, 25);
     EXPECT_TRUE(options.loaderTokens.empty());
+    EXPECT_TRUE(options.settingsPaths.empty());
+    EXPECT_FALSE(options.printSettings);
 }
 
 TEST(CommandLine, BadWordsGiveOneLineMessages)
@@ -71,7 +100,9 @@ TEST(CommandLine, BadWordsGiveOneLineMessages)
     const BadCase cases[] = {
         {{"--frobnicate"}, "unknown option --frobnicate"},
         {{"-x"}, "unknown option -x"},
-        {{"-"}, "unknown option -"},
+        {{"-", "a", "-"}, "- (standard input) given twice"},
+        {{"--settings"}, "option --settings needs a value"},
+        {{"--print-settings=all"}, "option --print-settings takes no value"},
         {{"-N"}, "option -N needs a value, as in -N40"},
         {{"-E"}, "option -E needs a value, as in -Efile"},
         {{"--keys"}, "option --keys needs a value"},

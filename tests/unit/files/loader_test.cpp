@@ -392,3 +392,48 @@ TEST_F(Loader, AReadErrorKeepsTheFileFromBeingSavedOverTheWholeOne)
     EXPECT_EQ(backend.boxes, (Lines_t{"Read error."}));
     EXPECT_TRUE(CurrentBuffer.PartialLoad);
 }
+
+TEST_F(Loader, StandardInputIsAChangedBufferWithoutANameInItsPlace)
+{
+    WriteFile(dir / "b.txt", "b\n");
+    const std::string piped = "one\r\ntwo\r\n" + std::string(600, 'x') + "\r\nlast";
+    LoadCommandLine({{piped, false, true}, {"-N2", true}, {"b.txt", false}});
+    EXPECT_EQ(FileNames(), (Lines_t{"", dir / "b.txt"}));
+    EXPECT_EQ(Lines(),
+              (Lines_t{"one", "two", std::string(512, 'x'), std::string(88, 'x'), "last"}));
+    EXPECT_EQ(CurrentBuffer.currentLineNumber, 2);
+    EXPECT_TRUE(CurrentBuffer.Loaded);
+    EXPECT_TRUE(CurrentBuffer.Modified);
+    EXPECT_TRUE(CurrentBuffer.CrLfLineEnds);
+    EXPECT_FALSE(CurrentBuffer.PartialLoad);
+    EXPECT_EQ(std::string(LastFileNames), "b.txt");
+    EXPECT_EQ(backend.boxes, (Lines_t{"Long lines split"}));
+}
+
+TEST_F(Loader, StandardInputAfterAFileWaitsReadAndEmptyIsUnchanged)
+{
+    WriteFile(dir / "a.txt", "a\n");
+    LoadCommandLine({{"a.txt", false}, {"", false, true}});
+    EXPECT_EQ(std::string(CurrentBuffer.FileName), dir / "a.txt");
+    ASSERT_NE(FindBuffer(""), 0u);
+    EXPECT_TRUE(CurrentBuffer.Loaded);
+    EXPECT_EQ(PrepareCurrentFile(), 0);
+    EXPECT_EQ(Lines(), (Lines_t{""}));
+    EXPECT_FALSE(CurrentBuffer.Modified);
+    EXPECT_FALSE(CurrentBuffer.CrLfLineEnds);
+}
+
+TEST_F(Loader, StandardInputBeyondTheMemoryIsKeptFromSaving)
+{
+    std::string piped;
+    for (int i = 0; i < 2000; ++i)
+        piped += "a line of text that takes some room in the pool\n";
+    Start(96 * 1024);
+    LoadCommandLine({{piped, false, true}});
+    EXPECT_EQ(std::string(CurrentBuffer.FileName), "");
+    EXPECT_TRUE(CurrentBuffer.PartialLoad);
+    EXPECT_GT(CurrentBuffer.lineCount, 0);
+    EXPECT_LT(CurrentBuffer.lineCount, 2000);
+    // As for a file whose line cannot be stored.
+    EXPECT_EQ(backend.boxes, (Lines_t{"Out of memory", "Entire file NOT loaded"}));
+}

@@ -78,3 +78,13 @@ TEST_F(Rescue, ARefusingDirectorySendsTheTextHome)
     EXPECT_EQ(ReadFile(dir / "home/notes.save"), "new\n");
     EXPECT_NE(told.find(dir / "home/notes.save"), std::string::npos) << told;
 }
+
+TEST_F(Rescue, TextFromStandardInputIsKeptInTheCurrentDirectory)
+{
+    LoadCommandLine({{"piped\n", false, true}});
+    testing::internal::CaptureStderr();
+    RescueModifiedBuffers();
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ReadFile(dir / "stdin.save"), "piped\n");
+    EXPECT_EQ(told, "tavlo: unsaved text of standard input kept in " + (dir / "stdin.save") + "\n");
+}
