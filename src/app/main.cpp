@@ -58,6 +58,8 @@ bool TakeStandardInput(StartOptions& options)
             return false;
         }
     }
+    if (StandardInputIsTerminal())
+        std::fputs("tavlo: reading the text from the terminal; end it with Ctrl-D\n", stderr);
     if (const int error = ReadStandardInput(input->text)) {
         std::fprintf(stderr, "tavlo: cannot read standard input: %s\n", std::strerror(error));
         return false;

@@ -10,6 +10,11 @@ int OpenControllingTerminal(int& handle)
     return handle < 0 ? errno : 0;
 }
 
+bool StandardInputIsTerminal()
+{
+    return isatty(STDIN_FILENO) != 0;
+}
+
 int ReadStandardInput(std::string& text)
 {
     char block[65536];

@@ -10,6 +10,10 @@
 // of the open (the process has no terminal), 0 with `handle` set otherwise.
 int OpenControllingTerminal(int& handle);
 
+// Whether standard input is a terminal, where the text is typed and ended
+// with the terminal's end-of-file key.
+bool StandardInputIsTerminal();
+
 // Reads standard input to its end into `text`; 0, or the error of a read.
 int ReadStandardInput(std::string& text);
 

@@ -91,6 +91,8 @@ std::string RunEditor(const std::vector<std::string>& argv, const fs::path& dir,
         dup2(none, 0);
         dup2(log, 1);
         dup2(log, 2);
+        // The user's own settings file stays out of every case.
+        setenv("XDG_CONFIG_HOME", (dir / "no-config").c_str(), 1);
         if (settings)
             setenv("TAVLO_SETTINGS", settings->c_str(), 1);
         else

@@ -57,3 +57,23 @@ quit_last_file_back_to_start() {
     wait_exit && [ "$(exit_status)" = 0 ] && terminal_restored
 }
 check "Ctrl-K Q on the only file: the start screen asks again" quit_last_file_back_to_start
+
+# Text piped into "tavlo -" is edited with keys from the terminal; saving
+# asks for a name, and the terminal is as it was afterwards.
+piped_text_edited_and_saved_under_a_name() {
+    rm -f "$work/piped.txt"
+    open_shell || return 1
+    type_line "rm -f before after; stty -g >before; printf 'piped one\\npiped two\\n' | $bin -; s=\$?; stty -g >after; echo exit=\$s"
+    wait_for '^.piped two' || return 1
+    t send-keys -t e2e -l "new "
+    wait_for '^.new piped one' || return 1
+    keys C-k s
+    wait_for 'New filename:' || return 1
+    type_line "piped.txt"
+    wait_status 'piped\.txt' || return 1
+    keys M-x
+    wait_exit && [ "$(exit_status)" = 0 ] && terminal_restored &&
+        [ "$(cat "$work/piped.txt")" = "$(printf 'new piped one\npiped two')" ]
+}
+check "tavlo -: piped text, keys from the terminal, saved under a new name" \
+    piped_text_edited_and_saved_under_a_name
