@@ -1,11 +1,14 @@
 # Thin wrapper over CMake. `make` builds build/tavlo; see README.md.
 BUILD ?= build
 CHECK_BUILD ?= build-check
+FUZZ_BUILD ?= build-fuzz
+# How long each fuzz target runs, in seconds.
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all run test check bench deps clean install uninstall deb
+.PHONY: all run test check fuzz bench deps clean install uninstall deb
 
 all: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j$(JOBS)
@@ -24,6 +27,12 @@ check: deps
 	cmake -S . -B $(CHECK_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVLO_SANITIZE=ON
 	cmake --build $(CHECK_BUILD) -j$(JOBS)
 	tests/run-all $(CHECK_BUILD)
+
+fuzz:
+	@tests/install-deps fuzz
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DTAVLO_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j$(JOBS)
+	tests/fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 bench: all
 	./$(BUILD)/tavlo_bench
@@ -51,4 +60,4 @@ deps:
 	@tests/install-deps
 
 clean:
-	rm -rf $(BUILD) $(CHECK_BUILD)
+	rm -rf $(BUILD) $(CHECK_BUILD) $(FUZZ_BUILD)
