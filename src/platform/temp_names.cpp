@@ -3,8 +3,11 @@
 #include "platform/dos_files.h"
 
 #include <cctype>
+#include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
@@ -46,14 +49,19 @@ const char* SkipDigits(const char* p)
 }
 
 // Whether `rest` is what TempNameFor puts after ".NAME": the run mark, the
-// time and process numbers, the suffix and an optional "-N".
-bool IsTempTail(const char* rest)
+// time and process numbers, the suffix and an optional "-N". The process
+// number goes to `process`.
+bool IsTempTail(const char* rest, long& process)
 {
     if (std::strncmp(rest, RunMark, sizeof RunMark - 1) != 0)
         return false;
     const char* p = SkipDigits(rest + sizeof RunMark - 1);
-    if (p == nullptr || *p != '-' || (p = SkipDigits(p + 1)) == nullptr)
+    if (p == nullptr || *p != '-')
         return false;
+    const char* number = p + 1;
+    if ((p = SkipDigits(number)) == nullptr)
+        return false;
+    process = std::strtol(number, nullptr, 10);
     if (std::strncmp(p, TempSuffix, sizeof TempSuffix - 1) != 0)
         return false;
     p += sizeof TempSuffix - 1;
@@ -63,6 +71,14 @@ bool IsTempTail(const char* rest)
 bool Before(const timespec& a, const timespec& b)
 {
     return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+// Whether the run that made a temporary file has ended: the process is gone,
+// or the file is older than this run (a process of that number now is
+// another program, or a run stopped for good).
+bool RunHasEnded(long process, const struct stat& info)
+{
+    return Before(info.st_mtim, RunStart) || (kill(pid_t(process), 0) != 0 && errno == ESRCH);
 }
 
 } // namespace
@@ -108,7 +124,8 @@ void RemoveStaleTempFiles(const char* path)
         if (candidate[0] != '.' || std::strncmp(candidate + 1, name, kept) != 0)
             continue;
         const char* rest = candidate + 1 + kept;
-        if (!IsTempTail(rest) ||
+        long process = 0;
+        if (!IsTempTail(rest, process) ||
             (std::strncmp(rest, TempBaseName, ownLength) == 0 && rest[ownLength] == '.'))
             continue;
         char stale[PATH_MAX];
@@ -116,7 +133,7 @@ void RemoveStaleTempFiles(const char* path)
         if (std::snprintf(stale, sizeof stale, "%s%s", directory, candidate) >= int(sizeof stale) ||
             lstat(stale, &info) != 0)
             continue;
-        if (S_ISREG(info.st_mode) && info.st_uid == geteuid() && Before(info.st_mtim, RunStart))
+        if (S_ISREG(info.st_mode) && info.st_uid == geteuid() && RunHasEnded(process, info))
             unlink(stale);
     }
     closedir(entries);

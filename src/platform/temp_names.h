@@ -16,8 +16,8 @@ void MakeTempBaseName();
 // False when it does not fit `size`.
 bool TempNameFor(const char* path, int attempt, char* out, size_t size);
 
-// Deletes the temporary files of `path` left by earlier runs: those named
-// after it by TempNameFor with another run's TempBaseName, made before this
-// run started, and owned by this user. A run still writing one now is never
-// older than this run, so its file is kept.
+// Deletes the temporary files of `path` left by runs that have ended: those
+// named after it by TempNameFor with another run's TempBaseName, owned by
+// this user, and made before this run started or by a process that is gone.
+// A run still writing one now is neither, so its file is kept.
 void RemoveStaleTempFiles(const char* path);

@@ -1,11 +1,17 @@
 # The files that steer the program itself: a name that is no such file ends
 # the program at once with one line that says why, and status 2. Memory is
-# limited, so that a read without end fails fast instead of filling it.
+# limited where it can be, so that a read without end fails fast instead of
+# filling it.
+
+# The memory limit, in KB: none for a build whose sanitizer reserves more
+# address space than that to start at all.
+memory_limit=4000000
+(ulimit -v "$memory_limit"; "$bin" --version) >/dev/null 2>&1 || memory_limit=unlimited
 
 # Runs the editor headless with these words, memory limited; its status,
 # and what it said on standard error, in $work/said.
 start_with() {
-    (ulimit -v 4000000; "$bin" --headless "$@" </dev/null >/dev/null 2>"$work/said")
+    (ulimit -v "$memory_limit"; "$bin" --headless "$@" </dev/null >/dev/null 2>"$work/said")
 }
 
 refused_with() {

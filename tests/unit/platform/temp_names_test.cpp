@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -16,6 +18,16 @@ void MakeOld(const std::string& name)
     times[0].tv_sec -= 3600;
     times[1] = times[0];
     utimensat(AT_FDCWD, name.c_str(), times, 0);
+}
+
+// The number of a process that has ended.
+std::string EndedProcess()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return std::to_string(child);
 }
 
 } // namespace
@@ -35,24 +47,28 @@ TEST(TempNameFor, NamesTheFileAndTheRunAndFitsADirectoryEntry)
     EXPECT_FALSE(TempNameFor("/d/notes", 0, name, 12));
 }
 
-TEST(RemoveStaleTempFiles, DeletesOnlyOldOnesOfThisFileOwnedByTheUser)
+TEST(RemoveStaleTempFiles, DeletesOnlyThoseOfEndedRunsOfThisFileOwnedByTheUser)
 {
     ScratchDirectory dir;
     MakeTempBaseName();
+    // A run still going: the process that started the tests.
+    const std::string living = std::to_string(getppid());
+    const std::string ended = EndedProcess();
     const struct {
         std::string name;
         bool old;
         bool foreign;
         bool removed;
     } cases[] = {
-        {".notes.tavlo-1234599-77.qqq", true, false, true},
-        {".notes.tavlo-1234599-77.qqq-3", true, false, true},
-        {".notes.tavlo-1234599-78.qqq", false, false, false},    // another run writing now
-        {".notes.tavlo-1234599-79.qqq", true, true, false},      // someone else's
-        {".notes.txt.tavlo-1234599-77.qqq", true, false, false}, // another file's
+        {".notes.tavlo-1234599-" + living + ".qqq", true, false, true},
+        {".notes.tavlo-1234599-" + living + ".qqq-3", true, false, true},
+        {".notes.tavlo-1234599-" + living + ".qqq-4", false, false, false}, // being written
+        {".notes.tavlo-1234599-" + ended + ".qqq", false, false, true},     // its run was killed
+        {".notes.tavlo-1234599-" + ended + ".qqq-1", true, true, false},    // someone else's
+        {".notes.txt.tavlo-1234599-" + ended + ".qqq", true, false, false}, // another file's
         {".notes.tavlo-x.qqq", true, false, false},
-        {".notes.tavlo-1234599-77.qqq.keep", true, false, false},
-        {"notes.tavlo-1234599-77.qqq", true, false, false},
+        {".notes.tavlo-1234599-" + ended + ".qqq.keep", true, false, false},
+        {"notes.tavlo-1234599-" + ended + ".qqq", true, false, false},
     };
     // Only root can give a file to someone else.
     const bool root = geteuid() == 0;
