@@ -151,18 +151,16 @@ struct LineWalks {
 };
 
 // The next occurrence of the search string or pattern that starts at
-// character `from` or later and ends by `limit`.
-Scan NextOccurrence(const StoredLine& line, int from, int limit, bool ignoreCase, LineWalks& walks,
-                    Occurrence& found)
+// character `from` or later and ends by `limit`; an empty match of a pattern
+// may start up to `lastStart`.
+Scan NextOccurrence(const StoredLine& line, int from, int limit, int lastStart, bool ignoreCase,
+                    LineWalks& walks, Occurrence& found)
 {
     if (!Flag(RegexFlag)) {
         found.at = from <= limit ? MatchText(line.text, from, limit, ignoreCase) : 0;
         found.count = SearchLength;
     } else {
-        // A pattern may match the empty text just past the line's last
-        // character, but not the empty text at the cursor that ends a
-        // backward search; the line after the end has no text to match.
-        const int lastStart = limit == line.length ? limit + 1 : limit;
+        // The line after the end has no text to match.
         found.at = 0;
         if (line.text != nullptr && from <= lastStart) {
             const RegexResult result =
@@ -265,11 +263,16 @@ bool FindMatch(int offset, bool again)
         StoredLine line = CursorStoredLine();
         int from = cursorIndex + offset;
         int limit = line.length;
+        // A pattern may match the empty text just past the line's last
+        // character. Backward, the empty text at the cursor is taken only by
+        // a run starting there, never by a search moving on from it.
+        int lastStart = limit + 1;
         const bool onCursorLine = lines.start == home.number;
         if (!onCursorLine || global)
             from = 1;
         if (back && onCursorLine && !global) {
             limit = std::min(cursorIndex - 1, line.length);
+            lastStart = std::min(limit == line.length ? limit + 1 : limit, cursorIndex - offset);
             from = 1;
         }
 
@@ -280,7 +283,7 @@ bool FindMatch(int offset, bool again)
         Occurrence remembered;
         for (;;) {
             Occurrence next;
-            const Scan scan = NextOccurrence(line, from, limit, ignoreCase, walks, next);
+            const Scan scan = NextOccurrence(line, from, limit, lastStart, ignoreCase, walks, next);
             if (scan == Scan::TooComplex) {
                 tooComplex = true;
                 break;
@@ -300,11 +303,16 @@ bool FindMatch(int offset, bool again)
                 walks = LineWalks{{line.text, tabWidth}, {line.text, tabWidth}};
                 from = 1;
                 limit = line.length;
+                lastStart = limit + 1;
                 continue;
             }
             from = next.at + 1;
             if (!Acceptable(line, next, limit, CurrentBuffer.currentLineNumber))
                 continue;
+            // A backward search goes on past this match: its groups are
+            // kept now.
+            if (regex)
+                KeepRegexGroups(line.text);
             if (!back) {
                 match = next;
                 found = true;
@@ -318,8 +326,6 @@ bool FindMatch(int offset, bool again)
             }
         }
         if (found) {
-            if (regex)
-                KeepRegexGroups(line.text);
             FoundLength = match.count;
             FoundWidth = match.last - match.first + 1;
             LoadLine();

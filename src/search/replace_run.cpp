@@ -169,10 +169,14 @@ int16_t ReplaceRun(bool again)
             break;
         // Nothing left to search ends the run as a search that finds
         // nothing does.
+        const int32_t matchLine = CurrentBuffer.currentLineNumber;
         if (!ContinueAfter(startCol)) {
             searchEnded = true;
             break;
         }
+        // On another line the empty match is no longer at the cursor.
+        if (CurrentBuffer.currentLineNumber != matchLine)
+            offset = 0;
     }
     if (searchEnded) {
         if (CurrentBuffer.currentLineNumber != returnLine)

@@ -109,6 +109,59 @@ TEST_F(RegexTest, BackwardReplaceOfEmptyMatchesEnds)
     EXPECT_EQ(Text(), (std::vector<std::string>{"-a-b-"}));
 }
 
+// A backward search passes over matches after the one it takes (a later one
+// that is no whole word, or that runs up to the cursor): the replacement
+// takes the groups of the match it replaces.
+TEST_F(RegexTest, ABackwardReplaceTakesTheGroupsOfItsOwnMatch)
+{
+    const struct {
+        const char* name;
+        const char* options;
+        int cursorCol;
+        const char* after;
+    } cases[] = {
+        {"a later match that is no whole word", "bwnx", 7, "1a xb2"},
+        {"a later match that reaches the cursor", "bnx", 6, "1a xb2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshFile();
+        Lines({"a1 xb2"});
+        LastSearchKind = ReplaceSearch;
+        Pattern("(\\w)(\\d)", c.options);
+        Replacement("\\2\\1");
+        At(1, c.cursorCol);
+        ReplaceRun(false);
+        EXPECT_EQ(Text(), (std::vector<std::string>{c.after}));
+    }
+}
+
+// A backward search next moves on from an empty match at the cursor, also
+// when the cursor stands just past the line's text; a backward run still
+// replaces the empty text at the end of each line it comes to.
+TEST_F(RegexTest, ABackwardSearchNextMovesOnFromAnEmptyMatch)
+{
+    Lines({"abc", "def"});
+    LastSearchKind = FindSearch;
+    Pattern("$", "bx");
+    At(2, 4);
+    ASSERT_TRUE(FindMatch(1, true));
+    EXPECT_EQ(LineNo(), 1);
+    EXPECT_EQ(Col(), 4);
+    Pattern("x*", "bx");
+    At(2, 4);
+    ASSERT_TRUE(FindMatch(1, true));
+    EXPECT_EQ(LineNo(), 2);
+    EXPECT_EQ(Col(), 3);
+
+    LastSearchKind = ReplaceSearch;
+    Pattern("x*", "bnx");
+    Replacement("-");
+    At(2, 4);
+    ReplaceRun(false);
+    EXPECT_EQ(Text(), (std::vector<std::string>{"-a-b-c-", "-d-e-f-"}));
+}
+
 TEST_F(RegexTest, ALineBlockAndAColumnBlockLimitTheMatches)
 {
     Lines({"a1 a2", "a3 a4", "a5 a6"});
