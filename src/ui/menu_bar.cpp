@@ -22,8 +22,9 @@ constexpr int BarTop = 2;
 constexpr int StandardBarRight = 80;
 constexpr int BarBottom = 4;
 
-// Where the titles stand in the bar now open.
+// Where the titles stand in the bar now open, and its right edge.
 BarTitle Titles[MenuCount];
+int BarRight = 0;
 
 const BarTitle& TitleOf(int k)
 {
@@ -50,6 +51,39 @@ void Highlight(int oldMenu, int newMenu)
     SetWritePosition(TitleOf(newMenu).column, 1);
     SetAttributes(Settings.MenuSelectColor, TitleOf(newMenu).width);
     PlaceCursor(TitleOf(newMenu).column, 1);
+}
+
+// Lays the bar out for the screen's width and opens its box; false, with
+// "Out of memory" shown, when the box cannot be had. Each pull-down hangs
+// under its title; one that would leave the screen moves left, as every pick
+// list does.
+bool OpenBar()
+{
+    BarRight = std::min(StandardBarRight, ScreenColumns);
+    LayOutMenuBar(BarRight - BarLeft - 1, Titles);
+    for (int k = 0; k < MenuCount; ++k)
+        MenuPulldowns[k].left = Titles[k].column;
+    if (PopupOpen(BarLeft, BarTop, BarRight, BarBottom, 0, ""))
+        return true;
+    BarRight = 0;
+    ShowOutOfMemory();
+    return false;
+}
+
+// After a change of the screen's width the bar is laid out anew, before any
+// pull-down opens: none opens where the screen no longer reaches. False when
+// the bar could not be opened again.
+bool FitBarToScreen(int k)
+{
+    if (std::min(StandardBarRight, ScreenColumns) == BarRight)
+        return true;
+    PopupClose();
+    if (!OpenBar())
+        return false;
+    DrawBar(k);
+    MenuHighlighted = k;
+    PlaceCursor(TitleOf(k).column, 1);
+    return true;
 }
 
 int Wrapped(int k)
@@ -127,6 +161,8 @@ CommandId RunBar()
             return CommandId::NoCommand;
         for (;;) {
             k = Wrapped(k);
+            if (!FitBarToScreen(k))
+                return CommandId::NoCommand;
             if (k != MenuHighlighted)
                 Highlight(MenuHighlighted, k);
             MenuHighlighted = k;
@@ -182,16 +218,8 @@ void LayOutMenuBar(int inside, BarTitle (&titles)[MenuCount])
 int16_t MainMenu()
 {
     const uint8_t savedColour = DrawColor;
-    const int barRight = std::min(StandardBarRight, ScreenColumns);
-    // Each pull-down hangs under its title; one that would leave the screen
-    // moves left, as every pick list does.
-    LayOutMenuBar(barRight - BarLeft - 1, Titles);
-    for (int k = 0; k < MenuCount; ++k)
-        MenuPulldowns[k].left = Titles[k].column;
-    if (!PopupOpen(BarLeft, BarTop, barRight, BarBottom, 0, "")) {
-        ShowOutOfMemory();
+    if (!OpenBar())
         return int16_t(CommandId::NoCommand);
-    }
     // The menu keys are not part of a recording: the picked command is
     // recorded when the loop runs it.
     const bool pausedRecording = MacroRecording && !MacroPlaying;
@@ -204,7 +232,9 @@ int16_t MainMenu()
 
     CommandId chosen = RunBar();
 
-    PopupClose();
+    if (BarRight != 0)
+        PopupClose();
+    BarRight = 0;
     DrawColor = savedColour;
     LastMenu = MenuIndex;
     SetCursorShape(1);

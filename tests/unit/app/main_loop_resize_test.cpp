@@ -3,6 +3,7 @@
 #include "platform/backend.h"
 #include "screen_fixture.h"
 #include "text/line_pool.h"
+#include "ui/menu_commands.h"
 
 namespace {
 
@@ -129,6 +130,26 @@ TEST_F(DisplayResize, AnOpenBoxStaysOverTheEditorLaidOutBeneathIt)
     PopupClose();
     EXPECT_EQ(RowText(3).find("inside"), std::string::npos);
     EXPECT_EQ(CellAt1(60, 1).ch, 0xBF) << "the new frame beneath the box";
+}
+
+// The menu bar laid out for 80 columns, the File pull-down open, the screen
+// narrowed to 60: Left opens the Quit pull-down under its title as the bar
+// now stands on the narrower screen, never beyond its edge.
+TEST_F(DisplayResize, AMenuOpenWhileTheScreenNarrowsOpensItsPullDownsInSight)
+{
+    ResizeGrid(80, 25);
+    RunOutsideEditor([]() -> int16_t { return 1; });
+    constexpr KeyCode LetterF = 0x2166;
+    constexpr KeyCode LeftKey = 0x4B00;
+    Queue({LetterF, NewSize, LeftKey, EscKey, EscKey});
+    resizing.watchedRow = 5; // the pull-down's first item
+    AwaitingCommandKey = false;
+    EventPending = false;
+    EXPECT_EQ(MainMenu(), int16_t(CommandId::NoCommand));
+    EXPECT_TRUE(resizing.keys.empty());
+    EXPECT_EQ(PopupDepth, 0);
+    ASSERT_EQ(resizing.seen.size(), 4u); // f, Left, Esc, Esc
+    EXPECT_NE(resizing.seen[2].find("Quit all files"), std::string::npos) << resizing.seen[2];
 }
 
 TEST_F(DisplayResize, RunOutsideEditorAfterASizeChangeLeavesOneWindowOverTheTextArea)
