@@ -74,8 +74,9 @@ Split InChunks(const uint8_t* data, size_t size, const uint8_t* sizes, size_t si
     size_t at = 0;
     bool endOfFile = false;
     for (size_t turn = 0; !endOfFile; ++turn) {
-        // A chunk of 33 to 288 paragraphs: the reader never reads with less.
-        const size_t chunk = (33 + (sizeCount > 0 ? sizes[turn % sizeCount] : 0)) * 16;
+        // A chunk of 33 to 48 paragraphs: the reader never reads with less, and
+        // small chunks put many boundaries inside and around long lines.
+        const size_t chunk = (33 + (sizeCount > 0 ? sizes[turn % sizeCount] % 16 : 0)) * 16;
         buffer.assign(chunk, 0);
         const size_t asked = chunk - state.carryLength;
         const size_t got = std::min(asked, size - at);
