@@ -31,7 +31,7 @@ constexpr CommandRow CommandTable[CommandCount] = {
 #undef TAVLO_COMMAND_ROW
 };
 
-static_assert(std::size(CommandTable) == 183, "one row per CommandId");
+static_assert(std::size(CommandTable) == 185, "one row per CommandId");
 
 int16_t RunTableCommand(CommandId id)
 {

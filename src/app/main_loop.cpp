@@ -9,6 +9,7 @@
 #include "display/refresh.h"
 #include "display/screen_frame.h"
 #include "display/start_screen.h"
+#include "display/status_message.h"
 #include "display/video.h"
 #include "display/windows.h"
 #include "edit/block_marking.h"
@@ -21,6 +22,7 @@
 #include "platform/terminal_signals.h"
 #include "text/block_marks.h"
 #include "text/buffer_ring.h"
+#include "text/undo_history.h"
 #include "text/window_ring.h"
 #include "ui/messages.h"
 
@@ -100,6 +102,30 @@ int16_t RunHandlerOf(const KeyEvent& event, CommandId id)
     return result;
 }
 
+// What a command is to the undo history: typed characters group on their
+// line and the keys of a paste group, but nothing inside a macro does: the
+// whole playback is one step.
+StepKind StepKindOf(const KeyEvent& event, CommandId id)
+{
+    if (MacroPlaying || MacroJustEnded)
+        return StepKind::Command;
+    if (event.pasted)
+        return StepKind::Paste;
+    return id == CommandId::InsertChar ? StepKind::Typing : StepKind::Command;
+}
+
+// A step ends with its command, unless a macro or its repetition goes on.
+void EndStepUnlessMacroGoesOn()
+{
+    if (MacroPlaying || MacroRepeatCount != 0)
+        return;
+    EndChangeStep();
+    if (TakeHistoryShortened()) {
+        ShowStatusMessage("Undo history shortened");
+        KeepMessage = true;
+    }
+}
+
 } // namespace
 
 void InitMainLoop()
@@ -117,6 +143,8 @@ void RunDispatchedCommand()
         PreviousEvent = MacroStartEvent;
     else if (DispatchCommand != CommandId::RepeatCmd)
         PreviousEvent = CurrentEvent;
+
+    BeginChangeStep(StepKindOf(CurrentEvent, DispatchCommand));
 
     // RepeatCmd has set RepeatCount and DispatchCommand, so its own success
     // starts the repetition; a failure ends it at once.
@@ -161,6 +189,7 @@ void RunDispatchedCommand()
 
     // Where the cursor was before this command, for PrevPosition.
     UpdatePrevPosition();
+    EndStepUnlessMacroGoesOn();
 }
 
 void RunMainLoop()

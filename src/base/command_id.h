@@ -1,4 +1,4 @@
-// CommandId: the number of an editor command, 0..182.
+// CommandId: the number of an editor command, 0..184.
 #pragma once
 
 #include "base/command_list.h"
@@ -11,4 +11,4 @@ enum class CommandId : uint8_t {
 #undef TAVLO_COMMAND_ENUM
 };
 
-constexpr int CommandCount = 183;
+constexpr int CommandCount = 185;

@@ -191,4 +191,6 @@
     X(179, IfBlankLine, IfBlankLine) \
     X(180, IfLastLine, IfLastLine) \
     X(181, IfFirstLine, IfFirstLine) \
-    X(182, IfInBlock, IfInBlock)
+    X(182, IfInBlock, IfInBlock) \
+    X(183, Undo, Undo) \
+    X(184, Redo, Redo)

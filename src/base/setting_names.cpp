@@ -64,6 +64,8 @@ constexpr SettingName SettingNames[] = {
     SETTING("DeleteJoinsLines", Flag, DeleteJoinsLines),
     SETTING("StripTrailingSpaces", Flag, StripTrailingSpaces),
     SETTING("UndeleteLimit", Number, UndeleteLimit),
+    SETTING("UndoLevels", Number, UndoLevels),
+    SETTING("UndoMemory", Number, UndoMemory),
     SETTING("BlockDefaultsToLine", Flag, BlockDefaultsToLine),
     SETTING("PasteLinesAbove", Flag, PasteLinesAbove),
     SETTING("TabShiftsBlock", Flag, TabShiftsBlock),

@@ -58,6 +58,10 @@ int16_t UnDeleteLine();
 int16_t UndoCursorline();
 int16_t CenterLine();
 
+// Undo and redo of whole steps.
+int16_t Undo();
+int16_t Redo();
+
 // Tabs, indentation, wrap and reformat.
 int16_t Tab();
 int16_t BackTab();

@@ -12,6 +12,7 @@ uint8_t PrefixTable[DefaultPrefixTableSize];
 // clang-format off
 constexpr KeyBinding DefaultKeyBindings[] = {
     {"Alt-Esc",        CommandId::UndoCursorline},
+    {"Alt-BkSp",       CommandId::Undo},
     {"Shift-Tab",      CommandId::BackTab},
     {"Alt-Q",          CommandId::PlayMacro},
     {"Alt-W",          CommandId::WriteBlock},
@@ -79,6 +80,7 @@ constexpr KeyBinding DefaultKeyBindings[] = {
     {"Alt-1",          CommandId::Upper},
     {"Alt-2",          CommandId::Lower},
     {"Alt-3",          CommandId::Flip},
+    {"Alt--",          CommandId::Redo},
     {"Alt-=",          CommandId::PlayMacro},
     {"Ctrl-PgUp",      CommandId::BeginFile},
     {"Ctrl-Ins",       CommandId::UnDeleteLine},

@@ -2,6 +2,7 @@
 
 #include "text/block_marks.h"
 #include "text/current_line.h"
+#include "text/undo_recording.h"
 #include "text/window_ring.h"
 
 #include <cstring>
@@ -49,6 +50,7 @@ void LoadCurrentBuffer()
         return;
     CurrentBuffer = *PoolAt<FileBuffer>(CurrentBufferRecord);
     LoadLine();
+    RecordBufferBecameCurrent();
     if (CurrentBuffer.kind == FileKind && CurrentWindow != NullAddr) {
         WindowWork.buffer = CurrentBufferRecord;
         WindowWork.view = CurrentBufferView();

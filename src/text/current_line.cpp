@@ -6,6 +6,7 @@
 #include "text/follow_edits.h"
 #include "text/line_list.h"
 #include "text/tab_conversion.h"
+#include "text/undo_recording.h"
 
 #include <cstring>
 
@@ -65,6 +66,8 @@ static PoolAddr ReplaceNode(int length)
         header->prev = Node(old)->prev;
         NodeFree(old);
     } else {
+        if (UndoRecording())
+            RecordInsertedLine(buffer.currentLineNumber);
         header->next = buffer.endMarker;
         header->prev = Node(buffer.endMarker)->prev;
         ++buffer.lineCount;
@@ -102,6 +105,8 @@ bool CommitLine()
         if (IsOn(Settings.TabsOut))
             length = CompressTabs(stored, length);
         inPlace = NodeBlockSize(unsigned(length)) == NodeBlockSize(Node(node)->length);
+        if (UndoRecording())
+            RecordReplacedLine(CurrentBuffer.currentLineNumber, NodeText(node), NodeLength(node));
     } else {
         // A line typed after the end keeps its blanks and its spaces.
         std::memcpy(stored, CurrentLine.text, size_t(length));
@@ -116,6 +121,22 @@ bool CommitLine()
     if (IsOn(Settings.TabsOut))
         CurrentLine.length = ExpandTabs(stored, length, CurrentLine.text, MaxLineLength);
     LineDirty = false;
+    CurrentBuffer.Modified = 1;
+    return true;
+}
+
+bool StoreLineText(const uint8_t* text, int length)
+{
+    PoolAddr node = CurrentBuffer.currentNode;
+    if (UndoRecording())
+        RecordReplacedLine(CurrentBuffer.currentLineNumber, NodeText(node), NodeLength(node));
+    if (NodeBlockSize(unsigned(length)) != NodeBlockSize(Node(node)->length)) {
+        node = ReplaceNode(length);
+        if (node == NullAddr)
+            return false;
+    }
+    Node(node)->length = uint16_t(length);
+    std::memcpy(NodeText(node), text, size_t(length));
     CurrentBuffer.Modified = 1;
     return true;
 }

@@ -38,6 +38,10 @@ void LoadLine();
 // could be had ("Out of memory" shown); the change then stays dirty in the
 // CurrentLine for the next commit.
 bool CommitLine();
+// The cursor line's node gets `text` as it is stored (tabs and all); a real
+// line only, and the CurrentLine is left as it is. False when no node could
+// be had ("Out of memory" shown).
+bool StoreLineText(const uint8_t* text, int length);
 // On the line after the end, creates the line; every edit calls it first.
 bool EnsureLine();
 // Commit, move, load. A failed commit keeps the cursor (and the edit) where

@@ -5,6 +5,8 @@
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/follow_edits.h"
+#include "text/undo_history.h"
+#include "text/undo_recording.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +19,9 @@ PoolAddr NodeCreateAfter(uint16_t length, const uint8_t* text, PoolAddr buffer)
     PoolAddr node = NodeAlloc(length);
     if (node == NullAddr)
         return NullAddr;
+    if (buffer == CurrentBufferRecord && UndoRecording())
+        RecordInsertedLine(owner.currentNode != NullAddr ? owner.currentLineNumber + 1
+                                                         : owner.lineCount + 1);
     // After the line after the end there is nothing; the new line goes last.
     PoolAddr before =
         owner.currentNode != NullAddr ? owner.currentNode : Node(owner.endMarker)->prev;
@@ -138,6 +143,8 @@ bool DeleteCurrentLine()
         return false;
     const PoolAddr old = buffer.currentNode;
     const PoolAddr next = Node(old)->next;
+    if (UndoRecording())
+        RecordDeletedLine(line, NodeText(old), NodeLength(old));
     NodeUnlink(old);
     --buffer.lineCount;
     buffer.Modified = 1;
@@ -183,6 +190,8 @@ void ClearLines()
 {
     FileBuffer& buffer = CurrentBuffer;
     const PoolAddr end = buffer.endMarker;
+    // A text emptied at once (its buffer goes) takes its history along.
+    DropHistory(buffer.id);
     for (PoolAddr node = Node(end)->next; node != end;) {
         PoolAddr next = Node(node)->next;
         NodeFree(node);

@@ -38,5 +38,5 @@ bool DeleteCurrentLine();
 // Appends to any buffer (normally a system, named or undelete buffer); an
 // undelete buffer keeps at most UndeleteLimit lines, dropping the oldest.
 bool AppendLineTo(uint16_t length, const uint8_t* text, PoolAddr buffer);
-// Frees every line of the current buffer.
+// Frees every line of the current buffer, and drops its undo history.
 void ClearLines();

@@ -5,6 +5,7 @@
 #include "text/block_marks.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
+#include "text/undo_history.h"
 #include "text/window_ring.h"
 
 bool InitTextStorage(size_t poolCapacity)
@@ -15,5 +16,6 @@ bool InitTextStorage(size_t poolCapacity)
     InitBufferRing();
     InitWindowRing();
     InitCurrentLine();
+    InitUndoHistory();
     return PoolCreate(Settings.MemoryReserve, poolCapacity);
 }

@@ -8,7 +8,16 @@ namespace {
 // ---- Packing the layout, at compile time
 
 // Where each line's pieces come from, in line order.
-enum class LineKind : uint8_t { Title, Legend, Blank, UpperHeadings, LowerHeadings, Upper, Lower };
+enum class LineKind : uint8_t {
+    Title,
+    Legend,
+    Blank,
+    UpperHeadings,
+    LowerHeadings,
+    UndoRedo,
+    Upper,
+    Lower
+};
 
 struct LineSource {
     LineKind kind;
@@ -31,7 +40,7 @@ constexpr LineSource HelpLines[] = {
     {LineKind::Upper, 7},         // 13
     {LineKind::Blank, 0},         // 14
     {LineKind::LowerHeadings, 0}, // 15
-    {LineKind::Blank, 0},         // 16
+    {LineKind::UndoRedo, 0},      // 16
     {LineKind::Lower, 0},         // 17
     {LineKind::Lower, 1},         // 18
     {LineKind::Lower, 2},         // 19
@@ -79,6 +88,10 @@ constexpr LinePieces PiecesOf(LineSource line)
         break;
     case LineKind::LowerHeadings:
         for (const HelpPiece& piece : HelpLowerHeadings)
+            out.Add(piece.column, piece.text);
+        break;
+    case LineKind::UndoRedo:
+        for (const HelpPiece& piece : HelpUndoRedo)
             out.Add(piece.column, piece.text);
         break;
     case LineKind::Upper:

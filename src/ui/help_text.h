@@ -83,6 +83,14 @@ constexpr HelpPiece HelpLowerHeadings[] = {
     {66, "Other"},
 };
 
+// Line 16, first under the Editing heading: the step back and the step
+// forward share an entry, their two keys side by side.
+constexpr HelpPiece HelpUndoRedo[] = {
+    {31, "Undo/Redo"},
+    {48, "@BkSp @-"},
+};
+constexpr CommandId HelpUndoRedoCommands[] = {CommandId::Undo, CommandId::Redo};
+
 // Lines 17 to 25. ReadBlock inserts a file at the cursor (ReadFile) and is
 // reached by Ctrl-K R, SplitLine by Ctrl-N: Alt-R and Alt-S are Search&Replace
 // and Search, shown above.

@@ -59,9 +59,15 @@ constexpr MenuItem MacroItems[] = {
 };
 
 constexpr MenuItem EditingItems[] = {
-    {"Addline", AddLine},       {"Deleteline", DeleteLine}, {"delete to End of line", DelToEol},
-    {"Insertline", InsertLine}, {"Joinline", JoinLine},     {"Splitline", SplitLine},
+    {"Addline", AddLine},
+    {"Deleteline", DeleteLine},
+    {"delete to End of line", DelToEol},
+    {"Insertline", InsertLine},
+    {"Joinline", JoinLine},
+    {"Splitline", SplitLine},
     {"Undelete", UnDeleteLine},
+    {"undO", Undo},
+    {"Redo", Redo},
 };
 
 constexpr MenuItem OtherItems[] = {
@@ -93,7 +99,7 @@ constexpr MenuDescription MenuDescriptions[MenuCount] = {
     Menu({"Search", 26, 6}, 7, "FRA", SearchItems),
     Menu({"Print", 35, 5}, 23, "ABFLPTO", PrintItems),
     Menu({"Macro", 43, 5}, 13, "MRWE", MacroItems),
-    Menu({"Editing", 51, 7}, 21, "ADEIJSU", EditingItems),
+    Menu({"Editing", 51, 7}, 21, "ADEIJSUOR", EditingItems),
     Menu({"Other", 61, 5}, 22, "AIWPCRBEST", OtherItems),
     Menu({"Quit", 69, 4}, 14, "QX", QuitItems),
 };

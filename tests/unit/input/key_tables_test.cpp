@@ -30,7 +30,8 @@ TEST(KeyTables, EveryDefaultBindingIsAKeyOnceAndNamesACommand)
         EXPECT_TRUE(keys.insert(binding.key).second) << "bound twice: " << binding.key;
     }
     EXPECT_EQ(DefaultKeyBindingCount,
-              111u); // 71 extended keys, 28 control characters, 12 special keys
+              113u); // 73 extended keys (Undo and Redo among them), 28 control characters,
+                     // 12 special keys
 }
 
 TEST(KeyTables, KeysByNameGiveTheirKeyMapNumbers)

@@ -56,6 +56,9 @@ std::vector<BoundKey> KeysAsTerminalsSendThem()
     std::vector<BoundKey> keys = {
         {"Alt-Esc", 0x0100, {{Legacy, E + E}, {Kitty, Csi + "27;3u"}, {Mok2, Csi + "27;3;27~"},
                              {Rxvt, E + E}, {Console, E + E}}},
+        {"Alt-Backspace", 0x0E00, {{Legacy, E + "\x7f"}, {Kitty, Csi + "127;3u"},
+                                   {Mok2, Csi + "27;3;127~"}, {Rxvt, E + "\x7f"},
+                                   {Console, E + "\x7f"}}},
         {"Shift-Tab", 0x0F00, {{Legacy, Csi + "Z"}, {Kitty, Csi + "9;2u"}, {Rxvt, Csi + "Z"}}},
         {"F1", 0x3B00, {{Legacy, Ss3 + "P"}, {Kitty, Csi + "P"}, {Rxvt, Csi + "11~"},
                         {Console, Csi + "[A"}}},
@@ -111,6 +114,8 @@ std::vector<BoundKey> KeysAsTerminalsSendThem()
         {"Alt-2", 0x7900, {{Legacy, E + "2"}, {Kitty, Csi + "50;3u"}, {Mok2, Csi + "27;3;50~"}}},
         {"Alt-3", 0x7A00, {{Legacy, E + "3"}, {Kitty, Csi + "51;3u"}, {Mok2, Csi + "27;3;51~"}}},
         {"Alt-=", 0x8300, {{Legacy, E + "="}, {Kitty, Csi + "61;3u"}, {Mok2, Csi + "27;3;61~"}}},
+        {"Alt--", 0x8200, {{Legacy, E + "-"}, {Kitty, Csi + "45;3u"}, {Mok2, Csi + "27;3;45~"},
+                           {Rxvt, E + "-"}, {Console, E + "-"}}},
         {"Ctrl-]", 0x1B1D, {{Legacy, "\x1d"}, {Kitty, Csi + "93;5u"}, {Mok2, Csi + "27;5;93~"}}},
         {"Ctrl-_", 0x0C1F, {{Legacy, "\x1f"}, {Kitty, Csi + "45;6u"}, {Mok2, Csi + "27;6;95~"}}},
         {"Backspace", 0x0E08, {{Legacy, "\x7f"}, {Kitty, "\x7f"}, {Mok2, "\x7f"}, {Console, "\x7f"}}},

@@ -72,8 +72,9 @@ TEST(HelpText, TwentyFiveLinesAtTheirColumns)
     EXPECT_EQ(lines[0].size(), 79u);
     EXPECT_EQ(lines[1], std::string(15, ' ') + "# = <Shift>" + std::string(5, ' ') + "@ = <Alt>" +
                             std::string(5, ' ') + "^ = <Ctrl>");
-    for (int blank : {3, 5, 14, 16})
+    for (int blank : {3, 5, 14})
         EXPECT_EQ(lines[size_t(blank - 1)], " ") << blank;
+    EXPECT_EQ(lines[15], std::string(30, ' ') + "Undo/Redo        @BkSp @-");
     EXPECT_EQ(lines[3],
               "    Cursor Movement                 Toggles                Block/Scrap Buffer");
     EXPECT_EQ(lines[14], "          File                       Editing                     Other");
@@ -202,6 +203,17 @@ TEST_F(HelpKeysTest, EveryKeyShownRunsItsCommandInTheDefaultKeyMap)
     for (const auto& row : HelpLowerEntries)
         checkRow(row);
     EXPECT_EQ(checked, 17 * 3);
+}
+
+TEST_F(HelpKeysTest, TheUndoAndRedoKeysShownRunUndoAndRedo)
+{
+    const std::string_view keys = HelpUndoRedo[1].text;
+    const size_t blank = keys.find(' ');
+    ASSERT_NE(blank, std::string_view::npos);
+    ExpectKeyRuns({HelpUndoRedo[0].text, keys.substr(0, blank), HelpUndoRedoCommands[0]});
+    ExpectKeyRuns({HelpUndoRedo[0].text, keys.substr(blank + 1), HelpUndoRedoCommands[1]});
+    EXPECT_EQ(HelpUndoRedoCommands[0], CommandId::Undo);
+    EXPECT_EQ(HelpUndoRedoCommands[1], CommandId::Redo);
 }
 
 } // namespace
