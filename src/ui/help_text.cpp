@@ -14,6 +14,7 @@ enum class LineKind : uint8_t {
     Blank,
     UpperHeadings,
     LowerHeadings,
+    Notes,
     UndoRedo,
     Upper,
     Lower
@@ -38,7 +39,7 @@ constexpr LineSource HelpLines[] = {
     {LineKind::Upper, 5},         // 11
     {LineKind::Upper, 6},         // 12
     {LineKind::Upper, 7},         // 13
-    {LineKind::Blank, 0},         // 14
+    {LineKind::Notes, 0},         // 14
     {LineKind::LowerHeadings, 0}, // 15
     {LineKind::UndoRedo, 0},      // 16
     {LineKind::Lower, 0},         // 17
@@ -88,6 +89,10 @@ constexpr LinePieces PiecesOf(LineSource line)
         break;
     case LineKind::LowerHeadings:
         for (const HelpPiece& piece : HelpLowerHeadings)
+            out.Add(piece.column, piece.text);
+        break;
+    case LineKind::Notes:
+        for (const HelpPiece& piece : HelpNotes)
             out.Add(piece.column, piece.text);
         break;
     case LineKind::UndoRedo:

@@ -83,6 +83,14 @@ constexpr HelpPiece HelpLowerHeadings[] = {
     {66, "Other"},
 };
 
+// Line 14, under the upper entries: the search options, with X for a
+// pattern, and what the grey keys need in terminals that cannot send them
+// apart while NumLock is on.
+constexpr HelpPiece HelpNotes[] = {
+    {3, "Search options: BGLIWN, X = pattern"},
+    {59, "grey keys: NumLock off"},
+};
+
 // Line 16, first under the Editing heading: the step back and the step
 // forward share an entry, their two keys side by side.
 constexpr HelpPiece HelpUndoRedo[] = {

@@ -72,8 +72,10 @@ TEST(HelpText, TwentyFiveLinesAtTheirColumns)
     EXPECT_EQ(lines[0].size(), 79u);
     EXPECT_EQ(lines[1], std::string(15, ' ') + "# = <Shift>" + std::string(5, ' ') + "@ = <Alt>" +
                             std::string(5, ' ') + "^ = <Ctrl>");
-    for (int blank : {3, 5, 14})
+    for (int blank : {3, 5})
         EXPECT_EQ(lines[size_t(blank - 1)], " ") << blank;
+    EXPECT_EQ(lines[13], "  Search options: BGLIWN, X = pattern" + std::string(21, ' ') +
+                             "grey keys: NumLock off");
     EXPECT_EQ(lines[15], std::string(30, ' ') + "Undo/Redo        @BkSp @-");
     EXPECT_EQ(lines[3],
               "    Cursor Movement                 Toggles                Block/Scrap Buffer");
