@@ -312,7 +312,7 @@ bool FindMatch(int offset, bool again)
             // A backward search goes on past this match: its groups are
             // kept now.
             if (regex)
-                KeepRegexGroups(line.text);
+                KeepRegexGroups();
             if (!back) {
                 match = next;
                 found = true;

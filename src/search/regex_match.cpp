@@ -2,6 +2,8 @@
 
 #include "base/settings.h"
 #include "search/search_state.h"
+#include "search/text_index.h"
+#include "text/buffer_ring.h"
 #include "text/line_node.h"
 #include "ui/messages.h"
 
@@ -33,6 +35,40 @@ CompiledPattern Pattern;
 uint8_t KeptText[MaxLineLength];
 PCRE2_SIZE KeptGroups[GroupCount][2];
 int KeptGroupCount = 0;
+// The subject the last match was found in.
+const uint8_t* MatchedText = nullptr;
+
+// The cursor line as it was before a replace run changed it. From index
+// `tailStart` on the line now holds the same text as this one does from
+// `tailStart - shift`.
+struct ReplacedLine {
+    int32_t number = 0; // 0: none kept
+    uint8_t text[MaxLineLength];
+    int length = 0;
+    int tailStart = 0;
+    int shift = 0;
+};
+
+ReplacedLine Replaced;
+
+const uint8_t* CursorLineText(int& length)
+{
+    length = NodeLength(CurrentBuffer.currentNode);
+    return NodeText(CurrentBuffer.currentNode);
+}
+
+// Whether `text` is the kept line's changed form, with an unchanged tail
+// from `first` on.
+bool SearchesReplacedLine(const uint8_t* text, int length, int first)
+{
+    const ReplacedLine& r = Replaced;
+    if (r.number == 0 || r.number != CurrentBuffer.currentLineNumber || first < r.tailStart)
+        return false;
+    const int tail = length - r.tailStart + 1;
+    return tail >= 0 && r.tailStart - r.shift >= 1 &&
+           std::memcmp(text + r.tailStart - 1, r.text + r.tailStart - r.shift - 1, size_t(tail)) ==
+               0;
+}
 
 void FreePattern()
 {
@@ -94,6 +130,15 @@ bool PrepareRegex()
 
 RegexResult MatchRegex(const uint8_t* text, int length, int first, int last, int& start, int& count)
 {
+    int shift = 0;
+    if (SearchesReplacedLine(text, length, first)) {
+        shift = Replaced.shift;
+        text = Replaced.text;
+        length = Replaced.length;
+        first -= shift;
+        last -= shift;
+    }
+    MatchedText = text;
     const auto subject = reinterpret_cast<PCRE2_SPTR>(text);
     for (int from = first; from <= last + 1 && from <= length + 1; ++from) {
         // A UTF-8 search starts at a character, never inside one.
@@ -114,7 +159,7 @@ RegexResult MatchRegex(const uint8_t* text, int length, int first, int last, int
         const int matchStart = int(groups[0]) + 1;
         const int matchEnd = std::max(int(groups[1]), matchStart - 1);
         if (matchEnd <= last) {
-            start = matchStart;
+            start = matchStart + shift;
             count = matchEnd - matchStart + 1;
             return RegexResult::Found;
         }
@@ -125,8 +170,9 @@ RegexResult MatchRegex(const uint8_t* text, int length, int first, int last, int
     return RegexResult::None;
 }
 
-void KeepRegexGroups(const uint8_t* text)
+void KeepRegexGroups()
 {
+    const uint8_t* text = MatchedText;
     const PCRE2_SIZE* groups = pcre2_get_ovector_pointer(Pattern.match);
     const uint32_t pairs = pcre2_get_ovector_count(Pattern.match);
     KeptGroupCount = int(std::min<uint32_t>(pairs, GroupCount));
@@ -173,4 +219,28 @@ int ExpandReplacement(const char* replacement, int length, uint8_t* out, int cap
         }
     }
     return written;
+}
+
+void KeepLineBeforeReplacing()
+{
+    if (Replaced.number == CurrentBuffer.currentLineNumber)
+        return;
+    int length = 0;
+    const uint8_t* text = CursorLineText(length);
+    Replaced.number = CurrentBuffer.currentLineNumber;
+    Replaced.length = std::min(length, MaxLineLength);
+    std::memcpy(Replaced.text, text, size_t(Replaced.length));
+}
+
+void MarkReplacementEnd()
+{
+    int length = 0;
+    const uint8_t* text = CursorLineText(length);
+    Replaced.tailStart = CursorTextIndex(text, length, CurrentBuffer.cursorCol, StoredTabWidth());
+    Replaced.shift = length - Replaced.length;
+}
+
+void ForgetReplacedLine()
+{
+    Replaced.number = 0;
 }

@@ -21,9 +21,19 @@ enum class RegexResult { Found, None, TooComplex };
 RegexResult MatchRegex(const uint8_t* text, int length, int first, int last, int& start,
                        int& count);
 
-// Keeps the groups of the match MatchRegex found last in `text`, for the
-// replacement of that match.
-void KeepRegexGroups(const uint8_t* text);
+// Keeps the groups of the match MatchRegex found last, for the replacement
+// of that match.
+void KeepRegexGroups();
+
+// A forward replace run searches on in the line it has just changed. What
+// lies after its last replacement is still the line as it was, and is
+// matched as part of that line: `^`, `\b` and look-behinds see the user's
+// text, never the text put in. Before each replacement the run keeps the
+// cursor line (once a line), after it marks where the replacement ends;
+// every search forgets the line once the run is over.
+void KeepLineBeforeReplacing();
+void MarkReplacementEnd();
+void ForgetReplacedLine();
 
 // The replacement of the kept match: `\0`..`\9` and `&` insert groups (a
 // group that did not take part inserts nothing), `\\` a backslash, `\&` an

@@ -130,6 +130,7 @@ int16_t ReplaceRun(bool again)
     int returnCol = CurrentBuffer.cursorCol;
     if (SearchLength == 0)
         return 0;
+    ForgetReplacedLine();
     bool quit = false;
     bool searchEnded = false;
     int offset = 0;
@@ -159,8 +160,13 @@ int16_t ReplaceRun(bool again)
             ShowStatusMessage("Changing...");
         }
         const int startCol = CurrentBuffer.cursorCol;
+        const bool keepLine = Flag(RegexFlag) && !Flag(BackFlag);
+        if (keepLine)
+            KeepLineBeforeReplacing();
         if (!ReplaceAtCursor())
             break;
+        if (keepLine)
+            MarkReplacementEnd();
         ++count;
         // The next search starts a character on after an empty match, so
         // the same place never matches twice.
@@ -178,6 +184,7 @@ int16_t ReplaceRun(bool again)
         if (CurrentBuffer.currentLineNumber != matchLine)
             offset = 0;
     }
+    ForgetReplacedLine();
     if (searchEnded) {
         if (CurrentBuffer.currentLineNumber != returnLine)
             MoveToLine(returnLine);

@@ -59,6 +59,12 @@ const ReplaceCase ReplaceCases[] = {
     {"empty matches once per position", {"abc"}, "x*", "-", "g", {"-a-b-c-"}},
     {"an empty line matches ^$", {"a", "", "b"}, "^$", "-", "g", {"a", "-", "b"}},
     {"a look-behind sees the text before", {"aXbX"}, "(?<=b)X", "Y", "g", {"aXbY"}},
+    // What a replacement put in is never the text a later match looks at:
+    // the rest of the line is matched as the line was.
+    {"^ takes one place a line", {"   a", "  b"}, "^ ", "", "g", {"  a", " b"}},
+    {"a look-behind sees what was replaced", {"abbb"}, "(?<=a)b", "", "g", {"abb"}},
+    {"a word boundary as the line was", {"xxx yx"}, "\\bx", "", "g", {"xx yx"}},
+    {"a look-behind after a longer replacement", {"abb"}, "(?<=a)b", "aa", "g", {"aaab"}},
     {"a match at the end of a full line",
      {std::string(511, 'a') + "Z"},
      "Z$",
