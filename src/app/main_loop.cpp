@@ -24,7 +24,9 @@
 #include "text/buffer_ring.h"
 #include "text/undo_history.h"
 #include "text/window_ring.h"
+#include "ui/menu.h"
 #include "ui/messages.h"
+#include "ui/pick_list.h"
 
 #include <utility>
 
@@ -64,7 +66,9 @@ void LayOutBeneathBoxes()
 // Inside a key wait: the wait for a command's first key has nothing but
 // the windows on the screen, which are laid out anew. Any other wait has a
 // prompt, a question, a menu or a list open: the editor is laid out beneath
-// it and the box keeps its picture over it; the help draws itself anew.
+// it and the box keeps its picture over it; a list on top is drawn anew
+// where the screen holds it, the menu bar is laid out anew at its next key,
+// and the help draws itself anew.
 void TakeUpNewGeometryInKeyWait()
 {
     if (FileCount == 0)
@@ -81,6 +85,8 @@ void TakeUpNewGeometryInKeyWait()
         return;
     }
     RedrawBeneathPopups(LayOutBeneathBoxes);
+    RefitOpenPickList();
+    MarkMenuBarForLayout();
 }
 
 // A pasted key is text as it stands: it runs with AutoIndent, WordWrap,

@@ -70,15 +70,18 @@ void RedrawBeneathPopups(void (*drawEditor)())
     const uint8_t colour = DrawColor;
     const CursorState cursor = SaveCursor();
     const int depth = PopupDepth;
-    // The boxes as the screen shows them: what fits of the old picture. The
+    // The boxes as the screen shows them: what fits of the old picture, each
+    // without the boxes over it (taken off from the top down, so that a box
+    // that is then moved leaves nothing of itself in the one beneath). The
     // start-up box keeps the user's screen; the editor is what it shows.
     std::vector<Cell> pictures[PopupCapacity];
-    for (int i = 0; i < depth; ++i) {
+    for (int i = depth - 1; i >= 0; --i) {
         if (PopupStack[i].underEditor)
             continue;
         SetOutputWindow(PopupStack[i].box);
         pictures[i].resize(PopupStack[i].size / sizeof(Cell));
         SaveRect(pictures[i].data());
+        RestoreRect(PoolAt<Cell>(PopupStack[i].cells));
     }
     drawEditor();
     // What each box covers is now the new editor; its picture goes over it.

@@ -31,3 +31,7 @@ struct BarTitle {
 // they fit, else spread over the width, each cut to the same longest width
 // that lets all of them stand one blank apart.
 void LayOutMenuBar(int inside, BarTitle (&titles)[MenuCount]);
+
+// After a change of the screen's size: the bar, if open, is laid out anew
+// for the new width at its next key, before any pull-down opens.
+void MarkMenuBarForLayout();

@@ -22,9 +22,11 @@ constexpr int BarTop = 2;
 constexpr int StandardBarRight = 80;
 constexpr int BarBottom = 4;
 
-// Where the titles stand in the bar now open, and its right edge.
+// Where the titles stand in the bar now open, and its right edge; whether
+// the screen changed its size since the bar was laid out.
 BarTitle Titles[MenuCount];
 int BarRight = 0;
+bool BarStale = false;
 
 const BarTitle& TitleOf(int k)
 {
@@ -59,6 +61,7 @@ void Highlight(int oldMenu, int newMenu)
 // list does.
 bool OpenBar()
 {
+    BarStale = false;
     BarRight = std::min(StandardBarRight, ScreenColumns);
     LayOutMenuBar(BarRight - BarLeft - 1, Titles);
     for (int k = 0; k < MenuCount; ++k)
@@ -70,12 +73,12 @@ bool OpenBar()
     return false;
 }
 
-// After a change of the screen's width the bar is laid out anew, before any
+// After a change of the screen's size the bar is laid out anew, before any
 // pull-down opens: none opens where the screen no longer reaches. False when
 // the bar could not be opened again.
 bool FitBarToScreen(int k)
 {
-    if (std::min(StandardBarRight, ScreenColumns) == BarRight)
+    if (!BarStale)
         return true;
     PopupClose();
     if (!OpenBar())
@@ -213,6 +216,11 @@ void LayOutMenuBar(int inside, BarTitle (&titles)[MenuCount])
         titles[k] = {column, std::min(MenuDescriptions[k].title.width, cut)};
         column += titles[k].width + gap;
     }
+}
+
+void MarkMenuBarForLayout()
+{
+    BarStale = BarRight != 0;
 }
 
 int16_t MainMenu()

@@ -43,12 +43,14 @@ PickGeometry Measure(const PickListBox& box)
     int left = box.left;
     int right = left + std::max(box.width, titleLength) + 4;
     // A box that would stick out to the right moves left; one wider than the
-    // output window is cut to it, items and title with it.
-    if (right > OutputWindow.right) {
-        left -= right - OutputWindow.right;
-        right = OutputWindow.right;
+    // output window (or the screen, since it changed its size) is cut to it,
+    // items and title with it.
+    const int edge = std::min(OutputWindow.right, ScreenColumns);
+    if (right > edge) {
+        left -= right - edge;
+        right = edge;
     }
-    left = std::max(left, OutputWindow.left);
+    left = std::max(left, std::min(OutputWindow.left, edge));
     g.box = ScreenRect{left, top, right, bottom};
     g.insideHeight = bottom - top - 1;
     g.insideWidth = right - left - 1;
@@ -107,28 +109,65 @@ int FirstLetterMove(const PickListBox& box, int selected, uint8_t ch)
     return 0;
 }
 
+bool OpenBox(const PickListBox& box, const PickGeometry& g)
+{
+    const char* title = g.title ? g.title : "";
+    return PopupOpen(g.box.left, g.box.top, g.box.right, g.box.bottom, box.title ? 2 : 5, title);
+}
+
+// The list open on top of the screen, for a change of the screen's size.
+struct OpenList {
+    const PickListBox& box;
+    PickGeometry& g;
+    int& selected;
+    int& row;
+    int& shownFirst;
+    int popup;   // its place in the pop-up stack
+    bool closed; // its box could not be opened again
+    OpenList* below;
+};
+
+OpenList* TopList = nullptr;
+
 } // namespace
+
+void RefitOpenPickList()
+{
+    OpenList* list = TopList;
+    if (list == nullptr || list->closed || list->popup != PopupDepth - 1)
+        return;
+    PopupClose();
+    list->g = Measure(list->box);
+    if (!OpenBox(list->box, list->g)) {
+        list->closed = true;
+        return;
+    }
+    list->row = std::clamp(list->row, 1, std::max(1, list->g.insideHeight));
+    DrawAllItems(list->box, list->g, list->selected, list->row);
+    list->shownFirst = 0; // and again on the loop's next pass, which knows no old row
+}
 
 int PickList(PickListBox& box)
 {
     if (box.count < 1)
         return 0;
-    const PickGeometry g = Measure(box);
+    PickGeometry g = Measure(box);
     const uint8_t savedColour = DrawColor;
-    const char* title = g.title ? g.title : "";
-    if (!PopupOpen(g.box.left, g.box.top, g.box.right, g.box.bottom, box.title ? 2 : 5, title))
+    if (!OpenBox(box, g))
         return ShowOutOfMemory();
     if (box.title)
         SetCursorShape(0);
 
-    const int height = g.insideHeight;
     int s = box.selected;
     int r = s;
     int d = 0;
     int shownRow = 0;
     int shownFirst = 0; // first visible item; 0 until drawn
     int result = 0;
+    OpenList open{box, g, s, r, shownFirst, PopupDepth - 1, false, TopList};
+    TopList = &open;
     for (;;) {
+        const int height = g.insideHeight;
         int next = s + d;
         r += d;
         if (next > box.count) {
@@ -158,6 +197,10 @@ int PickList(PickListBox& box)
         shownRow = r;
 
         CommandId command = GetCommand(MessageMode);
+        // A box that could not be had again after a change of the screen's
+        // size takes no pick: the list ends as with Esc.
+        if (open.closed)
+            command = CommandId::Escape;
         bool done = false;
         switch (command) {
         case CommandId::CursorDown:
@@ -220,7 +263,9 @@ int PickList(PickListBox& box)
     }
 
     box.selected = s;
-    PopupClose();
+    TopList = open.below;
+    if (!open.closed)
+        PopupClose();
     DrawColor = savedColour;
     if (box.title)
         SetCursorShape(1);

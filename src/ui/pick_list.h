@@ -27,5 +27,9 @@ struct PickListBox {
 // be opened.
 int PickList(PickListBox& box);
 
+// After a change of the screen's size, the list open on top of every other
+// box is measured anew, moved to stay on the screen, and drawn whole.
+void RefitOpenPickList();
+
 // The text of item `number` (1-based) and its length.
 const char* PickListItem(const PickListBox& box, int number, int& length);

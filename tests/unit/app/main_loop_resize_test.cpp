@@ -4,6 +4,10 @@
 #include "screen_fixture.h"
 #include "text/line_pool.h"
 #include "ui/menu_commands.h"
+#include "ui/pick_list.h"
+
+#include <deque>
+#include <tuple>
 
 namespace {
 
@@ -18,6 +22,7 @@ class ResizingBackend : public WatchingBackend {
     using WatchingBackend::WatchingBackend;
     int newCols = 60;
     int newRows = 20;
+    std::deque<std::pair<int, int>> sizes; // taken one a resize first, before newCols x newRows
 
     KeyCode TakeKey() override
     {
@@ -26,6 +31,10 @@ class ResizingBackend : public WatchingBackend {
             const std::vector<Cell> old(GridCells, GridCells + size_t(GridCols) * GridRows);
             const int oldCols = GridCols;
             const int oldRows = GridRows;
+            if (!sizes.empty()) {
+                std::tie(newCols, newRows) = sizes.front();
+                sizes.pop_front();
+            }
             ResizeGrid(newCols, newRows);
             for (int r = 0; r < std::min(oldRows, newRows); ++r)
                 for (int c = 0; c < std::min(oldCols, newCols); ++c)
@@ -133,23 +142,54 @@ TEST_F(DisplayResize, AnOpenBoxStaysOverTheEditorLaidOutBeneathIt)
 }
 
 // The menu bar laid out for 80 columns, the File pull-down open, the screen
-// narrowed to 60: Left opens the Quit pull-down under its title as the bar
-// now stands on the narrower screen, never beyond its edge.
-TEST_F(DisplayResize, AMenuOpenWhileTheScreenNarrowsOpensItsPullDownsInSight)
+// narrowed to 60: once the pull-down is left the bar is laid out for the
+// narrower screen, every title in sight, Quit too.
+TEST_F(DisplayResize, AMenuBarOpenWhileTheScreenNarrowsIsLaidOutAnew)
 {
     ResizeGrid(80, 25);
     RunOutsideEditor([]() -> int16_t { return 1; });
     constexpr KeyCode LetterF = 0x2166;
     constexpr KeyCode LeftKey = 0x4B00;
     Queue({LetterF, NewSize, LeftKey, EscKey, EscKey});
-    resizing.watchedRow = 5; // the pull-down's first item
+    resizing.watchedRow = 3; // the titles
     AwaitingCommandKey = false;
     EventPending = false;
     EXPECT_EQ(MainMenu(), int16_t(CommandId::NoCommand));
     EXPECT_TRUE(resizing.keys.empty());
     EXPECT_EQ(PopupDepth, 0);
     ASSERT_EQ(resizing.seen.size(), 4u); // f, Left, Esc, Esc
-    EXPECT_NE(resizing.seen[2].find("Quit all files"), std::string::npos) << resizing.seen[2];
+    EXPECT_NE(resizing.seen[2].find(" Quit "), std::string::npos);
+}
+
+// A list the narrower screen would cut is drawn anew at once, moved left to
+// stay whole on the screen; one that a grown screen holds again is drawn
+// whole again, never left with the part a smaller screen cut off.
+TEST_F(DisplayResize, AnOpenListIsDrawnAnewWholeOnTheNewScreen)
+{
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, int>> sizes;
+    } cases[] = {
+        {"narrowed", {{60, 20}}},
+        {"narrowed, then grown back", {{50, 15}, {80, 25}}},
+    };
+    static const char items[] = "alpha     bravo     charlie   ";
+    for (const auto& c : cases) {
+        ResizeGrid(80, 25);
+        RunOutsideEditor([]() -> int16_t { return 1; });
+        PickListBox box{"Pick", 64, 3, 10, items, 3, 10, nullptr, CommandId::NoCommand, 1, false};
+        resizing.sizes.assign(c.sizes.begin(), c.sizes.end());
+        std::vector<KeyCode> keys(c.sizes.size(), NewSize);
+        keys.push_back(EscKey);
+        resizing.keys.assign(keys.begin(), keys.end());
+        resizing.seen.clear();
+        resizing.watchedRow = 5; // the list's second item
+        AwaitingCommandKey = false;
+        EXPECT_EQ(PickList(box), 0) << c.what;
+        EXPECT_EQ(PopupDepth, 0) << c.what;
+        ASSERT_EQ(resizing.seen.size(), 1u) << c.what;
+        EXPECT_NE(resizing.seen[0].find(" bravo "), std::string::npos) << c.what;
+    }
 }
 
 TEST_F(DisplayResize, RunOutsideEditorAfterASizeChangeLeavesOneWindowOverTheTextArea)
