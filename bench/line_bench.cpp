@@ -19,6 +19,7 @@ namespace {
 
 constexpr size_t BenchPoolBytes = size_t(1) << 30;
 constexpr uint8_t LineText[] = "a line of text of ordinary length, with some words";
+constexpr TextChar Typed[] = {'a', ' ', 'l', 'i', 'n', 'e', ' ', 'o'}; // its first 8, typed
 constexpr uint16_t LineLength = 40;
 
 void ReportPerOp(benchmark::State& state, int64_t ops)
@@ -74,7 +75,7 @@ void LineListCommitChanged(benchmark::State& state)
         state.ResumeTiming();
         do {
             CurrentBuffer.cursorCol = CurrentLine.length + 1;
-            PutChars(LineText, 8);
+            PutChars(Typed, 8);
         } while (MoveDown());
         CommitLine();
         benchmark::DoNotOptimize(CurrentBuffer.currentNode);

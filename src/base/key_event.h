@@ -1,9 +1,10 @@
 // Keys as the PC keyboard BIOS reports them, and the event the reader fills.
 #pragma once
 
-#include <cstdint>
-
 #include "base/command_id.h"
+#include "base/text_char.h"
+
+#include <cstdint>
 
 // Character code in the low byte, scan code in the high byte.
 using KeyCode = uint16_t;
@@ -14,14 +15,26 @@ using KeyCode = uint16_t;
 using KeyIndex = uint16_t;
 constexpr KeyIndex PlainCharIndex = 32767;
 
-constexpr KeyCode MakeKeyCode(uint8_t ch, uint8_t scan) { return KeyCode(ch | (scan << 8)); }
-constexpr uint8_t KeyChar(KeyCode key) { return uint8_t(key & 0xFF); }
-constexpr uint8_t KeyScan(KeyCode key) { return uint8_t(key >> 8); }
+constexpr KeyCode MakeKeyCode(uint8_t ch, uint8_t scan)
+{
+    return KeyCode(ch | (scan << 8));
+}
+constexpr uint8_t KeyChar(KeyCode key)
+{
+    return uint8_t(key & 0xFF);
+}
+constexpr uint8_t KeyScan(KeyCode key)
+{
+    return uint8_t(key >> 8);
+}
 
 struct KeyEvent {
-    uint8_t ch = 0;                            // character code, 0 for an extended key
-    uint8_t scan = 0;                          // scan code
-    CommandId command = CommandId::NoCommand;  // what the key (or macro byte) means
-    KeyIndex keyIndex = 0;                     // the key's number in the key map
-    bool pasted = false;  // typed by a bracketed paste: text as it stands, never re-formatted
+    uint8_t ch = 0;                           // character code, 0 for an extended key
+    uint8_t scan = 0;                         // scan code
+    CommandId command = CommandId::NoCommand; // what the key (or macro byte) means
+    KeyIndex keyIndex = 0;                    // the key's number in the key map
+    bool pasted = false; // typed by a bracketed paste: text as it stands, never re-formatted
+    // Under utf8, the column character InsertChar types; 0: the character
+    // `ch` stands for, as a code page 437 code (base/text_char.h).
+    TextChar text = 0;
 };

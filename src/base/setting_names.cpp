@@ -123,6 +123,7 @@ constexpr SettingName SettingNames[] = {
     SETTING("SwapDrive", Character, SwapDrive),
     SETTING("MarkShellPrompt", Flag, MarkShellPrompt),
     CHOICE_SETTING("Encoding", Encoding, "auto utf8 cp437"),
+    SETTING("BadByteColor", Number, BadByteColor),
 };
 
 #undef SETTING

@@ -12,10 +12,10 @@
 // that starts with NUL never matches a name), the two widths little-endian,
 // one unused byte. Packed so the table keeps its documented layout.
 struct [[gnu::packed]] TabTableEntry {
-    char ext[5];                // ".ext", NUL-padded
-    uint16_t physicalWidth;     // tab width of the file's tab characters
-    uint16_t cursorWidth;       // distance the Tab key moves
-    uint8_t spare;              // 0
+    char ext[5];            // ".ext", NUL-padded
+    uint16_t physicalWidth; // tab width of the file's tab characters
+    uint16_t cursorWidth;   // distance the Tab key moves
+    uint8_t spare;          // 0
 };
 static_assert(sizeof(TabTableEntry) == 10);
 
@@ -43,11 +43,11 @@ struct SettingsRecord {
     uint8_t HelpColor = 0x30;
 
     // Screen and cursor.
-    uint16_t ScreenRows = 25;        // rows assumed without adapter detection; 0: ask
+    uint16_t ScreenRows = 25; // rows assumed without adapter detection; 0: ask
     uint8_t DetectAdapter = 1;
-    uint8_t SnowCheck = 1;           // no effect on a terminal; kept as a setting
-    uint8_t ScreenFrame = 1;         // frame round the screen; status lines overlay it
-    uint8_t StatusLineAtBottom = 1;  // a window's status line is its bottom row
+    uint8_t SnowCheck = 1;          // no effect on a terminal; kept as a setting
+    uint8_t ScreenFrame = 1;        // frame round the screen; status lines overlay it
+    uint8_t StatusLineAtBottom = 1; // a window's status line is its bottom row
     uint8_t RestoreUserScreen = 1;
     uint8_t ControlCursorShape = 1;
     uint8_t BlockCursor = 0;
@@ -55,14 +55,14 @@ struct SettingsRecord {
     uint8_t InsertCursorSize = 4;
     uint8_t ShowEofMarker = 1;
     uint8_t StatusFillChar = ' ';
-    uint16_t HorizontalScrollStep = 1;  // columns moved by ScreenLeft / ScreenRight
+    uint16_t HorizontalScrollStep = 1; // columns moved by ScreenLeft / ScreenRight
 
     // Keyboard and menus.
     uint8_t EnhancedKeyboard = 1;
     uint8_t LiteralScanCode = 0;
     uint8_t EscapeOpensMenu = 1;
     uint8_t Sound = 1;
-    uint16_t EscTimeoutMs = 25;      // a lone Esc is told from an Alt prefix after this
+    uint16_t EscTimeoutMs = 25; // a lone Esc is told from an Alt prefix after this
 
     // Editing.
     uint8_t InsertMode = 1;
@@ -90,18 +90,15 @@ struct SettingsRecord {
     uint16_t DefaultPhysicalTabWidth = 8;
     uint16_t DefaultCursorTabWidth = 8;
     TabTableEntry TabTable[6] = {
-        {{0, 'c', 0, 0, 0}, 8, 8, 0},
-        {{0, 'p', 'a', 's', 0}, 8, 8, 0},
-        {{0, 'i', 'n', 'c', 0}, 8, 8, 0},
-        {{0, 'a', 's', 'm', 0}, 8, 8, 0},
-        {{0, 'h', 0, 0, 0}, 8, 8, 0},
-        {{0, 'd', 'o', 'c', 0}, 8, 8, 0},
+        {{0, 'c', 0, 0, 0}, 8, 8, 0},     {{0, 'p', 'a', 's', 0}, 8, 8, 0},
+        {{0, 'i', 'n', 'c', 0}, 8, 8, 0}, {{0, 'a', 's', 'm', 0}, 8, 8, 0},
+        {{0, 'h', 0, 0, 0}, 8, 8, 0},     {{0, 'd', 'o', 'c', 0}, 8, 8, 0},
     };
     uint8_t CModeDetect = 0;
     // Extensions without dots, each followed by a NUL; a name's extension is
     // searched anywhere in these 20 bytes, so tails such as "pp" match too.
-    char CModeExtensions[20] = {'c', 0, 'h', 0, 'c', 'p', 'p', 0, 'h', 'p',
-                                'p', 0, 'c', 'x', 'x', 0, 'h', 'x', 'x', 0};
+    char CModeExtensions[20] = {'c', 0, 'h', 0,   'c', 'p', 'p', 0,   'h', 'p',
+                                'p', 0, 'c', 'x', 'x', 0,   'h', 'x', 'x', 0};
 
     // Files and windows.
     uint8_t MakeBackups = 0;
@@ -111,8 +108,8 @@ struct SettingsRecord {
     // ".ext" slots, NUL-terminated; the list ends at the first slot whose first
     // byte is 0, so the shipped slots (NUL, then c, pas, ...) are all inert.
     char DefaultExtensions[6][5] = {
-        {0, 'c'}, {0, 'p', 'a', 's'}, {0, 'i', 'n', 'c'}, {0, 'a', 's', 'm'},
-        {0, 'h'}, {0, 'd', 'o', 'c'},
+        {0, 'c'},           {0, 'p', 'a', 's'}, {0, 'i', 'n', 'c'},
+        {0, 'a', 's', 'm'}, {0, 'h'},           {0, 'd', 'o', 'c'},
     };
     uint8_t PromptAfterLastQuit = 1;
     uint8_t CloseWindowsOnQuit = 1;
@@ -134,13 +131,14 @@ struct SettingsRecord {
 
     // Memory, shell and swapping.
     uint16_t StackSize = 2048;
-    uint32_t MemoryReserve = 0;      // 16-byte paragraphs left to the system
-    uint8_t SwapMode = 0;            // 0 none, 1 disk, 2 expanded memory then disk
+    uint32_t MemoryReserve = 0; // 16-byte paragraphs left to the system
+    uint8_t SwapMode = 0;       // 0 none, 1 disk, 2 expanded memory then disk
     char SwapDrive = 'C';
     uint8_t MarkShellPrompt = 1;
 
     // Text.
     uint8_t Encoding = EncodingAuto; // start-up settles auto as utf8 or cp437
+    uint8_t BadByteColor = 0x4F;     // under utf8, a byte that is part of no character
 };
 
 extern SettingsRecord Settings;
@@ -148,12 +146,24 @@ extern SettingsRecord Settings;
 // Puts every setting back to its default.
 void InitSettings();
 
-constexpr bool IsOn(uint8_t flag) { return flag != 0; }
+constexpr bool IsOn(uint8_t flag)
+{
+    return flag != 0;
+}
 
 // Whether the text is read as UTF-8. Until start-up settles it, auto reads
 // as cp437.
-inline bool Utf8Text() { return Settings.Encoding == EncodingUtf8; }
-inline void Toggle(uint8_t& flag) { flag ^= 1; }
+inline bool Utf8Text()
+{
+    return Settings.Encoding == EncodingUtf8;
+}
+inline void Toggle(uint8_t& flag)
+{
+    flag ^= 1;
+}
 
 // A tab width the editor can divide by: anything outside 1..12 is taken as 8.
-constexpr int UsableTabWidth(unsigned width) { return width >= 1 && width <= 12 ? int(width) : 8; }
+constexpr int UsableTabWidth(unsigned width)
+{
+    return width >= 1 && width <= 12 ? int(width) : 8;
+}

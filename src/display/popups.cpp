@@ -18,6 +18,23 @@ void InitPopups()
     PopupDepth = 0;
 }
 
+// A save area: under utf8 the cells' glyphs first, then the cells (so
+// both stay aligned); under cp437 the cells alone.
+static size_t SavedCellCount(const PopupEntry& entry)
+{
+    return entry.size / (sizeof(Cell) + (Utf8Text() ? sizeof(TextChar) : 0));
+}
+static TextChar* SavedGlyphs(const PopupEntry& entry)
+{
+    return Utf8Text() ? PoolAt<TextChar>(entry.cells) : nullptr;
+}
+static Cell* SavedCells(const PopupEntry& entry)
+{
+    if (!Utf8Text())
+        return PoolAt<Cell>(entry.cells);
+    return reinterpret_cast<Cell*>(SavedGlyphs(entry) + SavedCellCount(entry));
+}
+
 bool PopupOpen(int left, int top, int right, int bottom, int style, const char* title)
 {
     bool framed = style >= 0 && style < FrameStyleCount;
@@ -25,7 +42,9 @@ bool PopupOpen(int left, int top, int right, int bottom, int style, const char* 
     if (PopupDepth >= PopupCapacity || right - left + 1 < minimum || bottom - top + 1 < minimum)
         return false;
     PopupEntry& entry = PopupStack[PopupDepth];
-    entry.size = size_t(bottom - top + 1) * size_t(right - left + 1) * sizeof(Cell);
+    // Under utf8 the cells' glyphs are kept behind them.
+    const size_t cells = size_t(bottom - top + 1) * size_t(right - left + 1);
+    entry.size = cells * (sizeof(Cell) + (Utf8Text() ? sizeof(TextChar) : 0));
     entry.cells = PoolAlloc(entry.size);
     if (entry.cells == NullAddr)
         return false;
@@ -34,7 +53,7 @@ bool PopupOpen(int left, int top, int right, int bottom, int style, const char* 
     entry.savedPosition = WritePosition;
     entry.box = ScreenRect{left, top, right, bottom};
     SetOutputWindow(left, top, right, bottom);
-    SaveRect(PoolAt<Cell>(entry.cells));
+    SaveRect(SavedCells(entry), SavedGlyphs(entry));
 
     entry.framed = framed;
     entry.underEditor = title && title[0] == ScreenFrameTitle;
@@ -56,7 +75,7 @@ void PopupClose()
     // The box keeps its own rectangle: whatever its user did to the output
     // window meanwhile, the saved cells go back where they came from.
     SetOutputWindow(entry.box);
-    RestoreRect(PoolAt<Cell>(entry.cells));
+    RestoreRect(SavedCells(entry), SavedGlyphs(entry));
     PoolFree(entry.cells, entry.size);
     entry.cells = NullAddr;
     SetOutputWindow(entry.savedWindow);

@@ -40,7 +40,7 @@ void DrawWholeWindow()
         if (line == cursorLine && line <= buffer.lineCount)
             DrawTextLine(row, Settings.CursorLineColor, CurrentLine.text, CurrentLine.length);
         else if (line <= buffer.lineCount)
-            DrawTextLine(row, Settings.TextColor, NodeText(node), NodeLength(node));
+            DrawStoredLine(row, Settings.TextColor, NodeText(node), NodeLength(node));
         else if (line == buffer.lineCount + 1)
             DrawEndOfFileRow(row);
         else
@@ -101,8 +101,13 @@ void RefreshWindow()
     } else if (LineRedisplay) {
         DrawTextLine(cursorRow, Settings.CursorLineColor, CurrentLine.text, CurrentLine.length);
     } else if (!BlockHere() && HighlightedRow != 0 && HighlightedRow != cursorRow) {
-        Recolour(HighlightedRow, Settings.TextColor);
-        Recolour(cursorRow, Settings.CursorLineColor);
+        // Bad bytes keep their own colour: their rows are drawn again.
+        if (Utf8Text()) {
+            DrawWholeWindow();
+        } else {
+            Recolour(HighlightedRow, Settings.TextColor);
+            Recolour(cursorRow, Settings.CursorLineColor);
+        }
     }
     LineRedisplay = false;
     TextDirty = false;

@@ -5,25 +5,24 @@
 #include "display/windows.h"
 #include "text/block_marks.h"
 #include "text/buffer_ring.h"
+#include "text/line_columns.h"
 #include "text/line_node.h"
-#include "text/tab_conversion.h"
 #include "text/window_ring.h"
 
 #include <algorithm>
 
 namespace {
 
-uint8_t Scratch[MaxLineLength]; // the line with its tabs expanded
+TextChar Scratch[MaxLineLength]; // a stored line's columns
 
 // Writes screen columns first..last (1-based, inclusive) of the visible text.
-void WritePiece(const uint8_t* visible, int visibleLength, int first, int last, uint8_t colour)
+void WritePiece(const TextChar* visible, int visibleLength, int first, int last, uint8_t colour)
 {
     if (first > last)
         return;
     DrawColor = colour;
     SetWritePosition(first, WritePosition.row);
-    WriteText(reinterpret_cast<const char*>(visible) + first - 1, visibleLength - (first - 1),
-              last - first + 1);
+    WriteColumns(visible + first - 1, visibleLength - (first - 1), last - first + 1);
 }
 
 bool IsCharBlock()
@@ -33,13 +32,26 @@ bool IsCharBlock()
 
 } // namespace
 
-int DrawTextLine(int row, uint8_t colour, const uint8_t* text, int length)
+int DrawTextLine(int row, uint8_t colour, const TextChar* columns, int count)
 {
     const int width = WindowWork.width;
     const int offset = CurrentBuffer.scrollOffset;
-    int expanded = ExpandTabs(text, length, Scratch, MaxLineLength);
-    const uint8_t* visible = Scratch + std::min(offset, expanded);
-    int visibleLength = std::max(0, expanded - offset);
+    const TextChar* visible = columns + std::min(offset, count);
+    int visibleLength = std::max(0, count - offset);
+    // A wide character the window's edges cut shows as a blank.
+    TextChar edged[MaxLineLength];
+    if (Utf8Text() && visibleLength > 0) {
+        const bool cutLeft = visible[0] == WideTail;
+        const bool cutRight = visibleLength > width && visible[width] == WideTail;
+        if (cutLeft || cutRight) {
+            std::copy(visible, visible + visibleLength, edged);
+            if (cutLeft)
+                edged[0] = ' ';
+            if (cutRight)
+                edged[width - 1] = ' ';
+            visible = edged;
+        }
+    }
     const int32_t line = CurrentBuffer.currentLineNumber - CurrentBuffer.cursorRow + row;
 
     const uint8_t saved = DrawColor;
@@ -54,8 +66,13 @@ int DrawTextLine(int row, uint8_t colour, const uint8_t* text, int length)
         WritePiece(visible, visibleLength, 1, width, Settings.BlockColor);
     } else {
         bool column = BlockKind == ColumnBlock;
-        int first = line == BlockBeginLine || column ? BlockBeginCol - offset : 1;
-        int last = line == BlockEndLine || column ? BlockEndCol - 1 - offset : width;
+        // An edge inside a wide character takes the whole character.
+        const int beginCol = CharStart(columns, count, BlockBeginCol);
+        int endCol = BlockEndCol;
+        if (CharStart(columns, count, endCol) != endCol)
+            ++endCol;
+        int first = line == BlockBeginLine || column ? beginCol - offset : 1;
+        int last = line == BlockEndLine || column ? endCol - 1 - offset : width;
         first = std::max(first, 1);
         last = std::min(last, width);
         if (first > last) {
@@ -68,6 +85,12 @@ int DrawTextLine(int row, uint8_t colour, const uint8_t* text, int length)
     }
     DrawColor = saved;
     return row + 1;
+}
+
+int DrawStoredLine(int row, uint8_t colour, const uint8_t* text, int length)
+{
+    return DrawTextLine(row, colour, Scratch,
+                        StoredToColumns(text, length, Scratch, MaxLineLength));
 }
 
 void DrawEndOfFileRow(int row)

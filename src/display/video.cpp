@@ -34,6 +34,11 @@ Cell* CellAt(int column, int row)
     return &GridCell(row - 1, column - 1);
 }
 
+TextChar& GlyphOf(const Cell* cell)
+{
+    return GridGlyphs[cell - GridCells];
+}
+
 int AbsoluteColumn(int column)
 {
     return OutputWindow.left + column - 1;
@@ -43,12 +48,31 @@ int AbsoluteRow(int row)
     return OutputWindow.top + row - 1;
 }
 
-void PutCell(int column, int row, uint8_t ch)
+void PutCell(int column, int row, uint8_t ch, uint8_t attr, TextChar glyph)
 {
     if (Cell* cell = CellAt(AbsoluteColumn(column), AbsoluteRow(row))) {
-        *cell = Cell{ch, DrawColor};
+        *cell = Cell{ch, attr};
+        GlyphOf(cell) = glyph;
         ++CellsWritten;
     }
+}
+
+void PutCell(int column, int row, uint8_t ch)
+{
+    PutCell(column, row, ch, DrawColor, 0);
+}
+
+// One column of a line's text in its cell.
+void PutColumn(int column, int row, TextChar c)
+{
+    if (c < 0x80 || !Utf8Text())
+        PutCell(column, row, uint8_t(c), DrawColor, 0);
+    else if (IsBadByte(c))
+        PutCell(column, row, BadByteValue(c), Settings.BadByteColor, 0);
+    else if (IsCodePoint(c) && IsControlCode(c))
+        PutCell(column, row, ' ', DrawColor, 0xFFFD);
+    else
+        PutCell(column, row, ' ', DrawColor, c);
 }
 
 void TellBackendCursor()
@@ -158,6 +182,18 @@ void WriteText(const char* text, int length, int width)
     WritePosition.column += std::max(0, width);
 }
 
+void WriteColumns(const TextChar* columns, int length, int width)
+{
+    int shown = std::max(0, std::min(length, width));
+    for (int i = 0; i < width; ++i) {
+        if (i < shown)
+            PutColumn(WritePosition.column + i, WritePosition.row, columns[i]);
+        else
+            PutCell(WritePosition.column + i, WritePosition.row, ' ');
+    }
+    WritePosition.column += std::max(0, width);
+}
+
 void WriteRepeated(uint8_t ch, int count)
 {
     for (int i = 0; i < count; ++i)
@@ -199,25 +235,31 @@ size_t RectCellCount()
     return size_t(OutputWindow.Width()) * size_t(OutputWindow.Height());
 }
 
-void SaveRect(Cell* cells)
+void SaveRect(Cell* cells, TextChar* glyphs)
 {
     for (int row = 0; row < OutputWindow.Height(); ++row)
         for (int col = 0; col < OutputWindow.Width(); ++col) {
             const Cell* cell = CellAt(AbsoluteColumn(WritePosition.column + col),
                                       AbsoluteRow(WritePosition.row + row));
             *cells++ = cell ? *cell : Cell{};
+            if (glyphs)
+                *glyphs++ = cell ? GlyphOf(cell) : 0;
         }
 }
 
-void RestoreRect(const Cell* cells)
+void RestoreRect(const Cell* cells, const TextChar* glyphs)
 {
     for (int row = 0; row < OutputWindow.Height(); ++row)
         for (int col = 0; col < OutputWindow.Width(); ++col) {
             Cell* cell = CellAt(AbsoluteColumn(WritePosition.column + col),
                                 AbsoluteRow(WritePosition.row + row));
-            if (cell)
+            if (cell) {
                 *cell = *cells;
+                GlyphOf(cell) = glyphs ? *glyphs : 0;
+            }
             ++cells;
+            if (glyphs)
+                ++glyphs;
         }
 }
 

@@ -91,6 +91,10 @@ Cell ReadCell();          // the cell under the hardware cursor
 // Writes min(length, width) characters and pads with blanks to width; a
 // length of 0 or less writes width blanks.
 void WriteText(const char* text, int length, int width);
+// The same for the columns of a line (text/line_columns.h): under cp437
+// each column its byte's glyph; under utf8 each character as itself, a bad
+// byte as its CP437 glyph in BadByteColor, a C1 control character as U+FFFD.
+void WriteColumns(const TextChar* columns, int length, int width);
 void WriteRepeated(uint8_t ch, int count);
 // Writes count copies downwards; the write position stays.
 void WriteDown(uint8_t ch, int count);
@@ -98,10 +102,11 @@ void WriteDown(uint8_t ch, int count);
 void SetAttributes(uint8_t attribute, int count);
 void ClearOutputWindow();
 // Cells in a save area: height x width of the output window, row by row from
-// the write position (callers put it at 1, 1).
+// the write position (callers put it at 1, 1). With `glyphs`, the cells'
+// glyphs go there, as many.
 size_t RectCellCount();
-void SaveRect(Cell* cells);
-void RestoreRect(const Cell* cells);
+void SaveRect(Cell* cells, TextChar* glyphs = nullptr);
+void RestoreRect(const Cell* cells, const TextChar* glyphs = nullptr);
 
 // 0 hidden, 1 the editing cursor (by InsertMode), 2 the normal cursor,
 // anything else a one-line cursor.

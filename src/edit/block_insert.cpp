@@ -14,6 +14,7 @@
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/cursor_column.h"
+#include "text/line_columns.h"
 #include "text/line_list.h"
 
 #include <algorithm>
@@ -46,13 +47,15 @@ StoredBlock TakeStored()
 // up to the block's width.
 bool WriteColumns(const uint8_t* text, int length, int col, int width, bool insert)
 {
+    TextChar columns[MaxLineLength];
+    const int count = BytesToColumns(text, length, columns, MaxLineLength);
     SetColumn(col);
     if (insert) {
-        InsChars(text, length);
-        InsCharRepeat(width - length, ' ');
+        InsChars(columns, count);
+        InsCharRepeat(width - count, ' ');
     } else {
-        PutChars(text, length);
-        PutCharRepeat(width - length, ' ');
+        PutChars(columns, count);
+        PutCharRepeat(width - count, ' ');
     }
     return CommitLine();
 }

@@ -211,7 +211,7 @@ int16_t MarkWord()
         return 0;
     Unmark();
     ColumnSnapshot start = SaveColumn();
-    while (CurrentBuffer.cursorCol > 1 && IsWordChar(CurrentLine.text[CurrentBuffer.cursorCol - 2]))
+    while (CurrentBuffer.cursorCol > 1 && IsWordChar(CharBeforeCursor()))
         StepLeft();
     MarkCharacter();
     while (CurrentBuffer.cursorCol < MaxLineLength && IsWordChar(CharAtCursor()))

@@ -3,6 +3,7 @@
 #include "text/block_marks.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
+#include "text/line_columns.h"
 #include "text/line_node.h"
 
 #include <algorithm>
@@ -37,9 +38,20 @@ ColumnRange BlockColumnsOf(int32_t line, int length)
     return {FirstBlockColumn(line), last};
 }
 
+ColumnRange BlockColumnsOf(int32_t line, const TextChar* columns, int length)
+{
+    ColumnRange range = BlockColumnsOf(line, length);
+    if (range.last < range.first)
+        return range;
+    range.first = CharStart(columns, length, range.first);
+    if (range.last < length && CharStart(columns, length, range.last + 1) != range.last + 1)
+        ++range.last;
+    return range;
+}
+
 ColumnRange BlockColumnsOnLine()
 {
-    return BlockColumnsOf(CurrentBuffer.currentLineNumber, CurrentLine.length);
+    return BlockColumnsOf(CurrentBuffer.currentLineNumber, CurrentLine.text, CurrentLine.length);
 }
 
 LineSlice BlockTextOfLine()
@@ -47,10 +59,12 @@ LineSlice BlockTextOfLine()
     PoolAddr node = CurrentBuffer.currentNode;
     if (BlockTakesWholeLine(CurrentBuffer.currentLineNumber) && node != NullAddr)
         return {NodeText(node), NodeLength(node)};
+    static uint8_t piece[MaxLineBytes];
     ColumnRange columns = BlockColumnsOnLine();
     if (columns.last < columns.first)
-        return {CurrentLine.text, 0};
-    return {CurrentLine.text + columns.first - 1, columns.last - columns.first + 1};
+        return {piece, 0};
+    return {piece, ColumnsToStored(CurrentLine.text + columns.first - 1,
+                                   columns.last - columns.first + 1, piece, MaxLineBytes)};
 }
 
 uint8_t CharBlockEndKind(int endCol, int length)

@@ -2,6 +2,8 @@
 // and the text a transfer takes from the cursor line.
 #pragma once
 
+#include "base/text_char.h"
+
 #include <cstdint>
 
 // Columns first..last, 1-based and inclusive; empty when last < first.
@@ -10,9 +12,10 @@ struct ColumnRange {
     int last;
 };
 
+// Stored bytes of a line, or of a piece of one.
 struct LineSlice {
     const uint8_t* text;
-    int length; // 0 or more
+    int length; // bytes, 0 or more
 };
 
 // Kinds 0 and 1: the block runs as a stream of text from its begin to its end.
@@ -27,12 +30,16 @@ bool BlockTakesWholeLine(int32_t line);
 // block, otherwise 1) to the end column - 1 (on the last line and on every
 // line of a column block, but never past the text), otherwise the length.
 ColumnRange BlockColumnsOf(int32_t line, int length);
+// The same for a line's `length` columns, taking whole characters: an edge
+// inside a wide character takes all of it.
+ColumnRange BlockColumnsOf(int32_t line, const TextChar* columns, int length);
 // The same for the cursor line.
 ColumnRange BlockColumnsOnLine();
 
-// The block's part of the cursor line: the node as stored (tabs as they are)
-// where the block takes the whole line, else its columns of the CurrentLine.
-// The cursor line must be committed.
+// The block's part of the cursor line, as stored bytes: the node as stored
+// (tabs as they are) where the block takes the whole line, else the stored
+// form of its columns of the CurrentLine, valid until the next call. The
+// cursor line must be committed.
 LineSlice BlockTextOfLine();
 
 // How a character block ends on its last line, stored with the buffer that

@@ -9,9 +9,11 @@
 #include "edit/edit_commands.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
+#include "text/line_columns.h"
 #include "text/line_node.h"
-#include "text/tab_conversion.h"
 #include "ui/questions.h"
+
+#include <algorithm>
 
 int BoxStyle;
 
@@ -59,18 +61,25 @@ uint8_t CharWithCode(uint8_t code)
     return 0;
 }
 
+// The code page 437 code shown in a column: box characters are known by
+// their codes. 0 for a character that has none.
+uint8_t CodeOf(TextChar c)
+{
+    return uint8_t(std::max(Cp437OfColumn(c), 0));
+}
+
 // The character in column `col` of the stored line `node` as displayed; a
 // blank beyond its end.
 uint8_t DisplayedCharOf(PoolAddr node, int col)
 {
-    static uint8_t expanded[MaxLineLength];
-    const int length = ExpandTabs(NodeText(node), NodeLength(node), expanded, MaxLineLength);
-    return col <= length ? expanded[col - 1] : uint8_t(' ');
+    static TextChar columns[MaxLineLength];
+    const int length = StoredToColumns(NodeText(node), NodeLength(node), columns, MaxLineLength);
+    return col <= length ? CodeOf(columns[col - 1]) : uint8_t(' ');
 }
 
 uint8_t CurrentLineChar(int col)
 {
-    return col <= CurrentLine.length ? CurrentLine.text[col - 1] : uint8_t(' ');
+    return col <= CurrentLine.length ? CodeOf(CurrentLine.text[col - 1]) : uint8_t(' ');
 }
 
 // The neighbours' line ends facing the cursor cell, each moved to the side
@@ -143,7 +152,7 @@ int16_t BoxStep(int direction)
     const uint8_t ch =
         BoxStyle == EraserStyle ? uint8_t(' ') : BoxCharFor(NeighbourSides(), BoxStyle, direction);
     const int col = CurrentBuffer.cursorCol;
-    PutChar(ch);
+    PutChar(ColumnOfCp437(ch));
     SetColumn(col);
     // The stroke shows before the cursor leaves its line: a move up or down
     // redraws only the line it arrives on.

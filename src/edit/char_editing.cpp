@@ -9,9 +9,9 @@
 #include "edit/wrap.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
+#include "text/line_columns.h"
 #include "text/line_list.h"
 #include "text/line_node.h"
-#include "text/tab_conversion.h"
 
 namespace {
 
@@ -162,8 +162,7 @@ int16_t DelRtWord()
         return JoinLine();
     }
     OpenCollector();
-    int col = CurrentBuffer.cursorCol;
-    bool atWordStart = col == 1 || !IsWordChar(CurrentLine.text[col - 2]);
+    bool atWordStart = CurrentBuffer.cursorCol == 1 || !IsWordChar(CharBeforeCursor());
     if (OnWordChar()) {
         while (!BeyondText() && OnWordChar()) {
             DeleteChar();
@@ -197,12 +196,14 @@ int16_t CopyCharAbove()
     if (CurrentBuffer.currentLineNumber <= 1) {
         return 0;
     }
-    uint8_t above[MaxLineLength];
+    TextChar above[MaxLineLength];
     PoolAddr node = LineAboveNode();
-    int length = ExpandTabs(NodeText(node), NodeLength(node), above, MaxLineLength);
+    int length = StoredToColumns(NodeText(node), NodeLength(node), above, MaxLineLength);
     if (length < CurrentBuffer.cursorCol) {
         return 0;
     }
-    CurrentEvent.ch = above[CurrentBuffer.cursorCol - 1];
+    const TextChar copied = above[CharStart(above, length, CurrentBuffer.cursorCol) - 1];
+    CurrentEvent.ch = uint8_t(copied);
+    CurrentEvent.text = Utf8Text() ? copied : 0;
     return InsertChar();
 }

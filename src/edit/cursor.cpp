@@ -5,6 +5,7 @@
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/cursor_column.h"
+#include "text/line_columns.h"
 #include "text/line_list.h"
 #include "text/window_ring.h"
 
@@ -33,10 +34,18 @@ int WindowTotalRows()
     return CurrentWindow == NullAddr ? 1 : std::max(1, WindowWork.totalHeight);
 }
 
-uint8_t CharAtCursor()
+TextChar CharAtCursor()
 {
     int col = CurrentBuffer.cursorCol;
-    return col <= CurrentLine.length ? CurrentLine.text[col - 1] : uint8_t(' ');
+    return col <= CurrentLine.length ? CurrentLine.text[col - 1] : TextChar(' ');
+}
+
+TextChar CharBeforeCursor()
+{
+    const int col = CurrentBuffer.cursorCol - 1;
+    if (col < 1 || col > CurrentLine.length)
+        return ' ';
+    return CurrentLine.text[CharStart(CurrentLine.text, CurrentLine.length, col) - 1];
 }
 
 bool SetColumn(int col)

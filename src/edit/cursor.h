@@ -6,6 +6,7 @@
 // scroll offset). R is the current window's text rows, W its width.
 #pragma once
 
+#include "base/text_char.h"
 #include "text/file_buffer.h"
 
 #include <cstdint>
@@ -48,4 +49,7 @@ int WindowWidth();
 int WindowTotalRows();
 
 // The character under the cursor; a blank beyond the line's end.
-uint8_t CharAtCursor();
+TextChar CharAtCursor();
+// The character before the cursor (a wide one by its first column); a
+// blank at the line's start and beyond its end.
+TextChar CharBeforeCursor();

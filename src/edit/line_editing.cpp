@@ -11,6 +11,7 @@
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/cursor_column.h"
+#include "text/line_columns.h"
 #include "text/line_list.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ bool IsCharKind(uint8_t kind)
 bool OpensBrace(int limit)
 {
     for (int col = std::min(limit, CurrentLine.length + 1) - 1; col >= 1; --col) {
-        uint8_t ch = CurrentLine.text[col - 1];
+        TextChar ch = CurrentLine.text[col - 1];
         if (ch == '{' || ch == '}') {
             return ch == '{';
         }
@@ -167,7 +168,8 @@ int16_t SplitLine()
 {
     int col = CurrentBuffer.cursorCol;
     int count = col <= CurrentLine.length ? CurrentLine.length - col + 1 : 0;
-    if (!InsertLineAfter(count, CurrentLine.text + col - 1)) {
+    const StoredPiece rest = StoredFormOf(CurrentLine.text + col - 1, count);
+    if (!InsertLineAfter(uint16_t(rest.length), rest.text)) {
         return 0;
     }
     SplitBlockMarks(col);
@@ -197,10 +199,14 @@ int16_t JoinLine()
         return 0;
     }
     int taken = std::min(room, CurrentLine.length);
+    // A wide character goes up whole or not at all.
+    if (taken < CurrentLine.length &&
+        CharStart(CurrentLine.text, CurrentLine.length, taken + 1) <= taken)
+        --taken;
     bool wholeLine = CurrentLine.length <= room;
     JoinBlockMarks(line, joinedLength, taken, wholeLine);
-    uint8_t moved[MaxLineLength];
-    std::memcpy(moved, CurrentLine.text, size_t(taken));
+    TextChar moved[MaxLineLength];
+    std::copy(CurrentLine.text, CurrentLine.text + taken, moved);
     BlockFollowsEdits = false;
     if (!wholeLine) {
         SetColumn(1);
@@ -217,7 +223,7 @@ int16_t JoinLine()
         Settings.StripTrailingSpaces = strip;
         return 0;
     }
-    std::memcpy(CurrentLine.text + CurrentLine.length, moved, size_t(taken));
+    std::copy(moved, moved + taken, CurrentLine.text + CurrentLine.length);
     CurrentLine.length += taken;
     if (taken > 0) {
         LineDirty = true;
@@ -233,8 +239,8 @@ int16_t JoinLine()
 int16_t DeleteLine()
 {
     bool realLine = CurrentBuffer.currentLineNumber <= CurrentBuffer.lineCount;
-    if ((realLine || CurrentLine.length > 0) &&
-        !StoreUndeleteLine(CurrentLine.text, CurrentLine.length)) {
+    const StoredPiece line = StoredFormOf(CurrentLine.text, CurrentLine.length);
+    if ((realLine || CurrentLine.length > 0) && !StoreUndeleteLine(line.text, line.length)) {
         return 0;
     }
     bool deleted = DeleteCurrentLine();
@@ -271,7 +277,8 @@ int16_t InsertLine()
 
 int16_t DupLine()
 {
-    if (!InsertLineAfter(CurrentLine.length, CurrentLine.text)) {
+    const StoredPiece line = StoredFormOf(CurrentLine.text, CurrentLine.length);
+    if (!InsertLineAfter(uint16_t(line.length), line.text)) {
         return 0;
     }
     StepDown();

@@ -6,6 +6,7 @@
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/cursor_column.h"
+#include "text/line_columns.h"
 #include "text/line_list.h"
 #include "text/line_node.h"
 
@@ -31,7 +32,7 @@ int16_t UnDeleteLine()
     PoolAddr entry = stack.currentNode;
     uint16_t stored = Node(entry)->length;
     int length = stored & 0x7FFF;
-    uint8_t text[MaxLineLength];
+    uint8_t text[MaxLineBytes];
     std::memcpy(text, NodeText(entry), size_t(length));
 
     if (stored & FragmentFlag) {
@@ -46,8 +47,7 @@ int16_t UnDeleteLine()
         // The line after the end is only where the cursor stands: the
         // restored line takes its place instead of going above an empty line
         // made for it.
-        std::memcpy(CurrentLine.text, text, size_t(length));
-        CurrentLine.length = length;
+        CurrentLine.length = BytesToColumns(text, length, CurrentLine.text, MaxLineLength);
         LineDirty = true;
         if (!CommitLine()) {
             LoadLine();

@@ -2,6 +2,10 @@
 // and the whole-word search count as part of a word.
 #pragma once
 
+#include "base/settings.h"
+#include "base/text_char.h"
+#include "base/unicode.h"
+
 #include <cstdint>
 
 // 256 bits, one per character: bit c % 8 of byte c / 8.
@@ -19,7 +23,12 @@ extern const WordCharBits* WordCharSet;
 
 void InitWordChars();
 
-inline bool IsWordChar(uint8_t ch)
+// Under utf8 a character beyond ASCII is a word character when it is a
+// letter, mark or digit of any script, in either set; bad bytes and tails
+// never are.
+inline bool IsWordChar(TextChar c)
 {
-    return (WordCharSet->bits[ch >> 3] >> (ch & 7)) & 1;
+    if (c < 0x80 || (c < 0x100 && !Utf8Text()))
+        return (WordCharSet->bits[c >> 3] >> (c & 7)) & 1;
+    return Utf8Text() && IsWordLetter(BaseOf(c));
 }

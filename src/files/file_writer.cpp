@@ -11,9 +11,9 @@
 #include "text/block_marks.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
+#include "text/line_columns.h"
 #include "text/line_list.h"
 #include "text/line_pool.h"
-#include "text/tab_conversion.h"
 #include "ui/messages.h"
 #include "ui/questions.h"
 
@@ -62,15 +62,17 @@ struct LinePart {
     const uint8_t* text;
     size_t length;
 };
-LinePart BlockPartOfLine(PoolAddr node, int32_t line, uint8_t (&expanded)[MaxLineLength])
+LinePart BlockPartOfLine(PoolAddr node, int32_t line)
 {
     if (BlockTakesWholeLine(line))
         return {NodeText(node), size_t(NodeLength(node))};
-    const int length = ExpandTabs(NodeText(node), NodeLength(node), expanded, MaxLineLength);
-    const ColumnRange columns = BlockColumnsOf(line, length);
-    if (columns.last < columns.first)
-        return {expanded, 0};
-    return {expanded + columns.first - 1, size_t(columns.last - columns.first + 1)};
+    static TextChar columns[MaxLineLength];
+    const int length = StoredToColumns(NodeText(node), NodeLength(node), columns, MaxLineLength);
+    const ColumnRange range = BlockColumnsOf(line, columns, length);
+    if (range.last < range.first)
+        return {NodeText(node), 0};
+    const StoredPiece piece = StoredFormOf(columns + range.first - 1, range.last - range.first + 1);
+    return {piece.text, size_t(piece.length)};
 }
 
 // Writes the lines of the current buffer into an open file and flushes them
@@ -90,11 +92,10 @@ const char* WriteRange(int handle, bool block)
     bool written = true;
     if (range.first <= range.last && CurrentBuffer.lineCount > 0) {
         PoolAddr node = NodeOfLine(range.first);
-        uint8_t expanded[MaxLineLength];
         for (int32_t line = range.first; line <= range.last && written; ++line) {
             LinePart part{NodeText(node), size_t(NodeLength(node))};
             if (block)
-                part = BlockPartOfLine(node, line, expanded);
+                part = BlockPartOfLine(node, line);
             written = AddOutput(out, part.text, part.length, lineEnd);
             node = Node(node)->next;
         }

@@ -5,6 +5,7 @@
 #include "platform/safe_replace.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
+#include "text/line_columns.h"
 #include "text/line_node.h"
 
 #include <cstdio>
@@ -22,16 +23,19 @@ bool WriteBufferText(int handle, const FileBuffer& buffer, bool dirtyLine)
 {
     OutputBuffer out{handle, RescueOutput, sizeof RescueOutput, 0, OutputOk};
     const char* lineEnd = LineEndText(buffer.CrLfLineEnds);
+    static uint8_t cursorLine[MaxLineBytes];
+    const size_t cursorLineLength =
+        size_t(ColumnsToStored(CurrentLine.text, CurrentLine.length, cursorLine, MaxLineBytes));
     int32_t line = 1;
     for (PoolAddr node = Node(buffer.endMarker)->next; node != buffer.endMarker;
          node = Node(node)->next, ++line) {
         if (dirtyLine && line == buffer.currentLineNumber)
-            AddOutput(out, CurrentLine.text, size_t(CurrentLine.length), lineEnd);
+            AddOutput(out, cursorLine, cursorLineLength, lineEnd);
         else
             AddOutput(out, NodeText(node), size_t(NodeLength(node)), lineEnd);
     }
     if (dirtyLine && buffer.currentLineNumber > buffer.lineCount)
-        AddOutput(out, CurrentLine.text, size_t(CurrentLine.length), lineEnd);
+        AddOutput(out, cursorLine, cursorLineLength, lineEnd);
     return FlushOutput(out) && DosFlush(handle) == 0;
 }
 

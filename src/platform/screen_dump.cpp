@@ -2,11 +2,12 @@
 
 #include "platform/backend.h"
 #include "platform/cell_grid.h"
-#include "platform/cp437.h"
+#include "platform/cell_text.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 std::string DumpPath;
 std::string AttributeDumpPath;
@@ -34,9 +35,11 @@ std::string ScreenText()
 {
     std::string text;
     text.reserve(size_t(GridRows) * (size_t(GridCols) + 1));
+    std::vector<GlyphCell> shown(static_cast<size_t>(GridCols));
     for (int row = 0; row < GridRows; ++row) {
-        for (int col = 0; col < GridCols; ++col)
-            AppendCp437AsUtf8(text, GridCell(row, col).ch);
+        ShowableRow(&GridCell(row, 0), &GridGlyph(row, 0), GridCols, shown.data());
+        for (const GlyphCell& cell : shown)
+            AppendCellText(text, cell);
         text += '\n';
     }
     return text;

@@ -4,7 +4,8 @@
 #include <string>
 
 // The cell grid's characters as UTF-8, one line per row ended by "\n",
-// trailing blanks kept, each byte as its CP437 glyph.
+// trailing blanks kept, each byte as its CP437 glyph, a wide character
+// once for its two cells.
 std::string ScreenText();
 
 // The cell grid's attributes, two upper-case hex digits a cell, one line per

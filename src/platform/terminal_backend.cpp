@@ -48,12 +48,15 @@ void FitGrid(int cols, int rows)
     if (cols == GridCols && rows == GridRows)
         return;
     std::vector<Cell> old(GridCells, GridCells + size_t(GridCols) * GridRows);
+    std::vector<TextChar> oldGlyphs(GridGlyphs, GridGlyphs + size_t(GridCols) * GridRows);
     int oldCols = GridCols;
     int oldRows = GridRows;
     ResizeGrid(cols, rows);
     for (int r = 0; r < std::min(rows, oldRows); ++r)
-        for (int c = 0; c < std::min(cols, oldCols); ++c)
+        for (int c = 0; c < std::min(cols, oldCols); ++c) {
             GridCell(r, c) = old[size_t(r) * oldCols + c];
+            GridGlyph(r, c) = oldGlyphs[size_t(r) * oldCols + c];
+        }
 }
 
 // The standard keyboard service reports the grey keys like their keypad
@@ -187,7 +190,7 @@ void TerminalBackend::Show()
     if (view.cols < MinUsableCols || view.rows < MinUsableRows)
         ComposeTooSmall(view, frame);
     else
-        ComposeFlush(view, GridCells, GridCols, GridRows, cursor, frame);
+        ComposeFlush(view, GridCells, GridCols, GridRows, cursor, frame, GridGlyphs);
     WriteOut(frame);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/terminal_output.h"
 
+#include "platform/cell_text.h"
 #include "platform/cp437.h"
 #include "platform/terminal_numbers.h"
 
@@ -13,20 +14,24 @@ constexpr char EndSync[] = "\x1b[?2026l";
 constexpr size_t NoWay = size_t(-1);
 
 // 00h and 20h show the same blank; the view keeps blanks as 20h.
-Cell Shown(Cell c)
+GlyphCell Shown(GlyphCell c)
 {
-    return Cell{c.ch == 0 ? uint8_t(' ') : c.ch, c.attr};
+    return GlyphCell{c.ch == 0 && c.glyph == 0 ? uint8_t(' ') : c.ch, c.attr, c.glyph};
 }
-bool Same(Cell a, Cell b)
+bool Same(GlyphCell a, GlyphCell b)
 {
-    return a.ch == b.ch && a.attr == b.attr;
+    return a.ch == b.ch && a.attr == b.attr && a.glyph == b.glyph;
 }
-bool IsBlank(Cell c)
+bool IsBlank(GlyphCell c)
 {
-    return c.ch == ' ';
+    return c.ch == ' ' && c.glyph == 0;
 }
 
-// Bytes of a cell's glyph in UTF-8.
+// What the view holds where the terminal's cell is not known: it matches
+// no cell of a grid, whose cells never have that glyph.
+constexpr GlyphCell UnknownCell{0, 0, BadByteBase};
+
+// Bytes of a CP437 cell's glyph in UTF-8.
 size_t GlyphLength(uint8_t ch)
 {
     char32_t cp = Cp437ToUnicode[ch];
@@ -95,24 +100,37 @@ class Painter {
         v.pen = attr;
     }
 
-    // Writes the cell at the cursor, which must be at (row, col).
-    void Put(int row, int col, Cell c)
+    // Writes the cell at the cursor, which must be at (row, col); a wide
+    // character takes the next cell too, its tail.
+    void Put(int row, int col, GlyphCell c, const GlyphCell* tail = nullptr)
     {
+        GlyphCell* line = &v.cells[size_t(row) * v.cols];
+        const int last = tail ? col + 1 : col;
+        // Writing over half of a wide character the terminal shows clears
+        // the other half as well.
+        if (line[col].glyph == WideTail && col > 0)
+            line[col - 1] = UnknownCell;
+        if (last + 1 < v.cols && line[last + 1].glyph == WideTail)
+            line[last + 1] = UnknownCell;
         SetPen(c.attr);
-        AppendCp437AsUtf8(out, c.ch);
-        v.cells[size_t(row) * v.cols + col] = c;
+        AppendCellText(out, c);
+        line[col] = c;
+        if (tail)
+            line[col + 1] = *tail;
         // Past the last column the terminal's idea of the cursor differs
         // between terminals; forget the column until the next move.
-        v.cursorCol = col + 1 < v.cols ? col + 1 : -1;
+        v.cursorCol = last + 1 < v.cols ? last + 1 : -1;
     }
 
     // Blanks from the cursor to the end of its row in attr's background.
     void EraseToEnd(int row, int col, uint8_t attr)
     {
+        if (col > 0 && v.cells[size_t(row) * v.cols + col].glyph == WideTail)
+            v.cells[size_t(row) * v.cols + col - 1] = UnknownCell;
         SetPen(attr);
         out += "\x1b[K";
         for (int c = col; c < v.cols; ++c)
-            v.cells[size_t(row) * v.cols + c] = Cell{' ', attr};
+            v.cells[size_t(row) * v.cols + c] = GlyphCell{' ', attr, 0};
     }
 
     void ClearScreen(uint8_t attr)
@@ -122,7 +140,7 @@ class Painter {
         // Where the clear ignores the pen no cell is known to match: each
         // is written.
         std::fill(v.cells.begin(), v.cells.end(),
-                  v.eraseFillsDefault ? Cell{0, 0} : Cell{' ', attr});
+                  v.eraseFillsDefault ? UnknownCell : GlyphCell{' ', attr, 0});
     }
 
     TerminalView& v;
@@ -160,16 +178,20 @@ uint8_t CommonAttribute(const Cell* grid, int gridCols, int cols, int rows)
     return uint8_t(std::max_element(counts, counts + 256) - counts);
 }
 
-// Redraws what changed in one row.
-void PaintRow(Painter& p, const Cell* row, int r, int cols)
+// Redraws what changed in one row: `row` holds the cells as they can be
+// shown.
+void PaintRow(Painter& p, const GlyphCell* row, int r, int cols)
 {
     TerminalView& v = p.v;
-    Cell* shown = &v.cells[size_t(r) * v.cols];
+    GlyphCell* shown = &v.cells[size_t(r) * v.cols];
     int c = 0;
     while (c < cols) {
-        Cell want = Shown(row[c]);
-        if (Same(want, shown[c])) {
-            ++c;
+        GlyphCell want = Shown(row[c]);
+        // A wide character and its tail go out together, when either changed.
+        const bool wide = IsWideCell(want);
+        const GlyphCell tail = wide ? Shown(row[c + 1]) : GlyphCell{};
+        if (Same(want, shown[c]) && (!wide || Same(tail, shown[c + 1]))) {
+            c += wide ? 2 : 1;
             continue;
         }
         // A row that ends in blanks of one colour is cheaper erased than
@@ -187,19 +209,20 @@ void PaintRow(Painter& p, const Cell* row, int r, int cols)
                 return;
             }
         }
-        // Rewriting a short unchanged gap in the current colour can be
-        // cheaper than moving over it.
+        // Rewriting a short unchanged gap of CP437 cells in the current
+        // colour can be cheaper than moving over it.
         if (v.cursorRow == r && v.cursorCol >= 0 && v.cursorCol < c) {
             size_t gap = 0;
             for (int k = v.cursorCol; k < c && gap != NoWay; ++k)
-                gap = shown[k].attr == v.pen ? gap + GlyphLength(shown[k].ch) : NoWay;
+                gap = shown[k].attr == v.pen && shown[k].glyph == 0 ? gap + GlyphLength(shown[k].ch)
+                                                                    : NoWay;
             if (gap != NoWay && gap <= p.MoveCost(r, c))
                 for (int k = v.cursorCol; k < c; ++k)
                     p.Put(r, k, shown[k]);
         }
         p.MoveTo(r, c);
-        p.Put(r, c, want);
-        ++c;
+        p.Put(r, c, want, wide ? &tail : nullptr);
+        c += wide ? 2 : 1;
     }
 }
 
@@ -245,7 +268,7 @@ void ResetView(TerminalView& view, int cols, int rows)
 }
 
 void ComposeFlush(TerminalView& view, const Cell* grid, int gridCols, int gridRows,
-                  const CursorRequest& cursor, std::string& out)
+                  const CursorRequest& cursor, std::string& out, const TextChar* glyphs)
 {
     size_t start = out.size();
     out += BeginSync;
@@ -255,11 +278,15 @@ void ComposeFlush(TerminalView& view, const Cell* grid, int gridCols, int gridRo
     int rows = std::min(gridRows, view.rows);
     if (view.cells.empty()) {
         view.showsTooSmallNote = false;
-        view.cells.assign(size_t(view.cols) * view.rows, Cell{});
+        view.cells.assign(size_t(view.cols) * view.rows, GlyphCell{});
         p.ClearScreen(CommonAttribute(grid, gridCols, cols, rows));
     }
-    for (int r = 0; r < rows; ++r)
-        PaintRow(p, grid + size_t(r) * gridCols, r, cols);
+    std::vector<GlyphCell> showable(size_t(std::max(cols, 0)));
+    for (int r = 0; r < rows; ++r) {
+        const size_t start = size_t(r) * gridCols;
+        ShowableRow(grid + start, glyphs ? glyphs + start : nullptr, cols, showable.data());
+        PaintRow(p, showable.data(), r, cols);
+    }
     PlaceCursor(p, cursor, cols, rows);
     if (out.size() == body)
         out.resize(start);

@@ -9,6 +9,7 @@
 
 #include "platform/backend.h"
 #include "platform/cell_grid.h"
+#include "platform/cell_text.h"
 #include "platform/terminal_sgr.h"
 
 #include <cstdint>
@@ -19,9 +20,9 @@
 struct TerminalView {
     int cols = 0; // the terminal's size
     int rows = 0;
-    std::vector<Cell> cells; // rows * cols; empty: nothing known, draw all
-    int pen = -1;            // attribute of the current SGR, -1 unknown
-    int cursorRow = -1;      // 0-based; -1 unknown (also after the last column)
+    std::vector<GlyphCell> cells; // rows * cols; empty: nothing known, draw all
+    int pen = -1;                 // attribute of the current SGR, -1 unknown
+    int cursorRow = -1;           // 0-based; -1 unknown (also after the last column)
     int cursorCol = -1;
     int cursorVisible = -1; // 0 or 1, -1 unknown
     int cursorStyle = -1;   // the DECSCUSR (or console) number sent, -1 unknown
@@ -49,10 +50,11 @@ constexpr char TooSmallNote[] = "Terminal too small";
 void ResetView(TerminalView& view, int cols, int rows);
 
 // Appends the bytes that make the terminal show `grid` (gridCols x gridRows,
-// clipped to the terminal) and the cursor; updates the view to match.
-// Appends nothing when the terminal already shows all of it.
+// clipped to the terminal) with its glyph plane (none when null) and the
+// cursor; updates the view to match. Appends nothing when the terminal
+// already shows all of it.
 void ComposeFlush(TerminalView& view, const Cell* grid, int gridCols, int gridRows,
-                  const CursorRequest& cursor, std::string& out);
+                  const CursorRequest& cursor, std::string& out, const TextChar* glyphs = nullptr);
 
 // Appends the bytes that show only TooSmallNote on a cleared screen.
 void ComposeTooSmall(TerminalView& view, std::string& out);

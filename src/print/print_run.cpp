@@ -12,6 +12,7 @@
 #include "text/block_marks.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
+#include "text/line_columns.h"
 #include "ui/messages.h"
 
 namespace {
@@ -37,15 +38,17 @@ bool EscapePressed()
     return KeyAvailable() && GetCommand(MessageMode) == CommandId::Escape;
 }
 
-// The cursor line's text the run prints.
+// The cursor line's text the run prints, as the bytes of its columns.
 LineSlice TextToPrint(bool blockOnly)
 {
-    if (!blockOnly)
-        return LineSlice{CurrentLine.text, CurrentLine.length};
-    const ColumnRange columns = BlockColumnsOnLine();
+    static uint8_t bytes[MaxLineBytes];
+    ColumnRange columns{1, CurrentLine.length};
+    if (blockOnly)
+        columns = BlockColumnsOnLine();
     if (columns.last < columns.first)
-        return LineSlice{CurrentLine.text, 0};
-    return LineSlice{CurrentLine.text + columns.first - 1, columns.last - columns.first + 1};
+        return LineSlice{bytes, 0};
+    return LineSlice{bytes, ColumnsToStored(CurrentLine.text + columns.first - 1,
+                                            columns.last - columns.first + 1, bytes, MaxLineBytes)};
 }
 
 // Prints the lines of the range; true when every one was printed.

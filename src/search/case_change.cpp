@@ -1,6 +1,8 @@
-// Upper, Lower and Flip: the case of ASCII letters in the block around the
+// Upper, Lower and Flip: the case of the letters in the block around the
 // cursor, or of the one character under it.
 #include "base/redraw_flags.h"
+#include "base/settings.h"
+#include "base/unicode.h"
 #include "edit/block_shape.h"
 #include "edit/cursor_in_block.h"
 #include "search/search_commands.h"
@@ -9,31 +11,61 @@
 #include "text/current_line.h"
 #include "text/cursor_column.h"
 
+#include <algorithm>
+
 namespace {
 
-uint8_t ToUpper(uint8_t ch)
+// Under cp437 only the ASCII letters have a case; under utf8 every letter
+// the Unicode data gives a simple mapping.
+char32_t ToUpper(char32_t ch)
 {
-    return ch >= 'a' && ch <= 'z' ? uint8_t(ch - 'a' + 'A') : ch;
+    if (Utf8Text())
+        return UpperCaseOf(ch);
+    return ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch;
 }
 
-uint8_t ToLower(uint8_t ch)
+char32_t ToLower(char32_t ch)
 {
-    return ch >= 'A' && ch <= 'Z' ? uint8_t(ch - 'A' + 'a') : ch;
+    if (Utf8Text())
+        return LowerCaseOf(ch);
+    return ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch;
 }
 
-uint8_t FlipCase(uint8_t ch)
+char32_t FlipCase(char32_t ch)
 {
-    const uint8_t upper = ToUpper(ch);
+    const char32_t upper = ToUpper(ch);
     return upper != ch ? upper : ToLower(ch);
+}
+
+// The column with its character converted; a cluster keeps its marks. Bad
+// bytes and tails have no case, and a character whose other case would
+// take other columns keeps its own.
+TextChar Converted(TextChar c, char32_t (*convert)(char32_t))
+{
+    if (!Utf8Text())
+        return TextChar(convert(c));
+    if (IsBadByte(c) || c == WideTail)
+        return c;
+    const char32_t base = BaseOf(c);
+    const char32_t other = convert(base);
+    if (other == base || CharWidth(other) != CharWidth(base))
+        return c;
+    if (!IsCluster(c))
+        return other;
+    char32_t codes[MaxClusterLength];
+    const int count = ClusterLength(c);
+    std::copy(ClusterCodes(c), ClusterCodes(c) + count, codes);
+    codes[0] = other;
+    return MakeCluster(codes, count);
 }
 
 // Converts the columns of the CurrentLine; the line is changed only when a
 // letter was, so the file does not read as modified for nothing.
-void ConvertColumns(ColumnRange range, uint8_t (*convert)(uint8_t))
+void ConvertColumns(ColumnRange range, char32_t (*convert)(char32_t))
 {
     for (int col = range.first; col <= range.last; ++col) {
-        uint8_t& ch = CurrentLine.text[col - 1];
-        const uint8_t converted = convert(ch);
+        TextChar& ch = CurrentLine.text[col - 1];
+        const TextChar converted = Converted(ch, convert);
         if (converted != ch) {
             ch = converted;
             LineDirty = true;
@@ -41,7 +73,7 @@ void ConvertColumns(ColumnRange range, uint8_t (*convert)(uint8_t))
     }
 }
 
-int16_t ChangeCase(uint8_t (*convert)(uint8_t))
+int16_t ChangeCase(char32_t (*convert)(char32_t))
 {
     LineRedisplay = true;
     if (!CursorInBlock()) {

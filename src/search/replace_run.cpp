@@ -12,6 +12,7 @@
 #include "text/block_marks.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
+#include "text/line_columns.h"
 #include "text/line_node.h"
 #include "ui/messages.h"
 
@@ -72,13 +73,15 @@ bool ReplaceAtCursor()
         length = ExpandReplacement(ReplaceString, ReplaceLength, expanded, MaxLineLength);
         replacement = expanded;
     }
+    TextChar columns[MaxLineLength];
+    length = BytesToColumns(replacement, length, columns, MaxLineLength);
     const int matched = FoundWidth;
     const int common = std::min(matched, length);
     if (matched > length)
         DeleteChars(matched - length);
-    PutChars(replacement, common);
+    PutChars(columns, common);
     if (length > matched)
-        InsChars(replacement + common, length - matched);
+        InsChars(columns + common, length - matched);
     return CommitLine();
 }
 

@@ -4,10 +4,12 @@
 #include "base/settings.h"
 #include "text/buffer_ring.h"
 #include "text/follow_edits.h"
+#include "text/line_columns.h"
 #include "text/line_list.h"
 #include "text/tab_conversion.h"
 #include "text/undo_recording.h"
 
+#include <algorithm>
 #include <cstring>
 
 LineText CurrentLine;
@@ -40,7 +42,7 @@ void LoadLine()
     if (OnRealLine() && CurrentBuffer.Loaded) {
         const PoolAddr node = CurrentBuffer.currentNode;
         CurrentLine.length =
-            ExpandTabs(NodeText(node), NodeLength(node), CurrentLine.text, MaxLineLength);
+            StoredToColumns(NodeText(node), NodeLength(node), CurrentLine.text, MaxLineLength);
     }
 }
 
@@ -88,28 +90,32 @@ bool CommitLine()
         LineDirty = false;
         return true;
     }
-    // The stored form: compressed into a copy, so a failed commit leaves the
+    // The stored form: made in a copy, so a failed commit leaves the
     // CurrentLine as the user sees it.
-    static uint8_t stored[MaxLineLength];
-    int length = CurrentLine.length;
+    static uint8_t stored[MaxLineBytes];
+    int length = 0;
     PoolAddr node = CurrentBuffer.currentNode;
     bool inPlace = false;
     if (OnRealLine()) {
         if (IsOn(Settings.StripTrailingSpaces))
-            CurrentLine.length = length = TrimmedLength();
-        if (SameAsStored(node, CurrentLine.text, length)) {
+            CurrentLine.length = TrimmedLength();
+        length = ColumnsToStored(CurrentLine.text, CurrentLine.length, stored, MaxLineBytes);
+        if (SameAsStored(node, stored, length)) {
             LineDirty = false;
             return true;
         }
-        std::memcpy(stored, CurrentLine.text, size_t(length));
-        if (IsOn(Settings.TabsOut))
-            length = CompressTabs(stored, length);
+        if (IsOn(Settings.TabsOut)) {
+            static TextChar compressed[MaxLineLength];
+            std::copy(CurrentLine.text, CurrentLine.text + CurrentLine.length, compressed);
+            const int count = CompressTabs(compressed, CurrentLine.length);
+            length = ColumnsToStored(compressed, count, stored, MaxLineBytes);
+        }
         inPlace = NodeBlockSize(unsigned(length)) == NodeBlockSize(Node(node)->length);
         if (UndoRecording())
             RecordReplacedLine(CurrentBuffer.currentLineNumber, NodeText(node), NodeLength(node));
     } else {
         // A line typed after the end keeps its blanks and its spaces.
-        std::memcpy(stored, CurrentLine.text, size_t(length));
+        length = ColumnsToStored(CurrentLine.text, CurrentLine.length, stored, MaxLineBytes);
     }
     if (!inPlace) {
         node = ReplaceNode(length);
@@ -119,7 +125,7 @@ bool CommitLine()
     Node(node)->length = uint16_t(length);
     std::memcpy(NodeText(node), stored, size_t(length));
     if (IsOn(Settings.TabsOut))
-        CurrentLine.length = ExpandTabs(stored, length, CurrentLine.text, MaxLineLength);
+        CurrentLine.length = StoredToColumns(stored, length, CurrentLine.text, MaxLineLength);
     LineDirty = false;
     CurrentBuffer.Modified = 1;
     return true;

@@ -4,13 +4,15 @@
 // buffer or window becomes current, or something reads the line list.
 #pragma once
 
+#include "base/text_char.h"
 #include "text/line_node.h"
 
 #include <cstdint>
 
+// The columns of the line (text/line_columns.h says what a column holds).
 struct LineText {
-    uint8_t text[MaxLineLength]; // column c is text[c - 1]
-    int length;                  // 0..512
+    TextChar text[MaxLineLength]; // column c is text[c - 1]
+    int length;                   // columns, 0..512
 };
 
 extern LineText CurrentLine;
@@ -20,7 +22,7 @@ extern bool LineDirty; // changed since the last load or commit
 // one undelete entry. Also scratch space for operations that never run
 // while a collection is open (joining lines, the file writer).
 struct FragmentCollector {
-    uint8_t text[MaxLineLength];
+    uint8_t text[MaxLineBytes]; // stored bytes, as the undelete entry keeps them
     int length;
     bool collecting;
 };
@@ -51,16 +53,28 @@ bool MoveUp();
 bool MoveToLine(int32_t line);
 
 // ---- primitives at the cursor column --------------------------------------------
+//
+// A character takes the columns it needs: under utf8 a wide one two. What
+// an overwrite covers of a wide character becomes blanks, so the columns
+// after it stay where they are; a deletion takes whole characters.
 
 void PadToCursor();
-void PutChar(uint8_t ch);
-void PutChars(const uint8_t* text, int count);
-void PutCharRepeat(int count, uint8_t ch);
-void InsChar(uint8_t ch);
+void PutChar(TextChar ch);
+void PutChars(const TextChar* text, int count);
+void PutCharRepeat(int count, TextChar ch);
+void InsChar(TextChar ch);
+void InsChars(const TextChar* text, int count);
+// The characters of these bytes, a piece of a line (line_columns.h's
+// BytesToColumns): under cp437 each byte one.
 void InsChars(const uint8_t* text, int count);
-void InsCharRepeat(int count, uint8_t ch);
+void InsCharRepeat(int count, TextChar ch);
 bool DeleteChars(int count);
 bool DeleteChar();
+// Under utf8: puts a combining mark on the character before the cursor,
+// which stays after it. False when no character stands there that can take
+// it (a bad byte, a control character, the line's start) or it holds all
+// the marks a character can.
+bool AddMark(char32_t mark);
 
 // Opens the collector; FlushFragment turns what it holds into one fragment
 // entry of the current file's undelete buffer and closes it.

@@ -1,10 +1,13 @@
 // The CurrentLine primitives every editing command is built on. They work at
 // the cursor column of the current buffer; the caller has run EnsureLine.
 #include "base/redraw_flags.h"
+#include "base/settings.h"
+#include "base/unicode.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/cursor_column.h"
 #include "text/follow_edits.h"
+#include "text/line_columns.h"
 #include "text/line_list.h"
 
 #include <algorithm>
@@ -21,62 +24,100 @@ static int CursorColumn()
     return CurrentBuffer.cursorCol;
 }
 
+// Under utf8 the cursor may have been left on a wide character's tail by a
+// command that set the column for the text it was on before: an edit there
+// works on the whole character.
+static int CursorCharStart()
+{
+    const int column = CursorColumn();
+    const int start = CharStart(CurrentLine.text, CurrentLine.length, column);
+    if (start != column)
+        SetCursorColumn(start);
+    return start;
+}
+
 void PadToCursor()
 {
     const int wanted = CursorColumn() - 1;
     if (CurrentLine.length < wanted) {
-        std::memset(CurrentLine.text + CurrentLine.length, ' ',
-                    size_t(wanted - CurrentLine.length));
+        std::fill(CurrentLine.text + CurrentLine.length, CurrentLine.text + wanted, TextChar(' '));
         CurrentLine.length = wanted;
     }
     Changed();
 }
 
-void PutChar(uint8_t ch)
+void PutChar(TextChar ch)
 {
-    const int column = CursorColumn();
+    const int column = CursorCharStart();
+    const int width = ColumnsOf(ch);
+    // A wide character needs both its columns inside the line.
+    if (column + width - 1 > MaxLineLength)
+        return;
     if (CurrentLine.length + 1 < column)
         PadToCursor();
-    CurrentLine.text[column - 1] = ch;
-    CurrentLine.length = std::max(CurrentLine.length, column);
+    TextChar* text = CurrentLine.text;
+    // The part of a wide character the new one leaves is a blank.
+    const int after = column + width;
+    if (after <= CurrentLine.length && text[after - 1] == WideTail)
+        text[after - 1] = ' ';
+    text[column - 1] = ch;
+    if (width == 2)
+        text[column] = WideTail;
+    CurrentLine.length = std::max(CurrentLine.length, column + width - 1);
     Changed();
-    SetCursorColumn(column + 1);
+    SetCursorColumn(column + width);
 }
 
-void PutChars(const uint8_t* text, int count)
+void PutChars(const TextChar* text, int count)
 {
     for (int i = 0; i < count; ++i)
-        PutChar(text[i]);
+        if (text[i] != WideTail)
+            PutChar(text[i]);
 }
 
-void PutCharRepeat(int count, uint8_t ch)
+void PutCharRepeat(int count, TextChar ch)
 {
     for (int i = 0; i < count; ++i)
         PutChar(ch);
 }
 
-void InsChar(uint8_t ch)
+void InsChar(TextChar ch)
 {
-    const int column = CursorColumn();
+    const int column = CursorCharStart();
+    const int width = ColumnsOf(ch);
+    if (column + width - 1 > MaxLineLength)
+        return;
     int& length = CurrentLine.length;
+    TextChar* text = CurrentLine.text;
     if (column <= length) {
-        // A full line loses its last character.
-        const int kept = std::min(length, MaxLineLength - 1);
-        std::memmove(CurrentLine.text + column, CurrentLine.text + column - 1,
-                     size_t(kept - (column - 1)));
-        length = std::min(length + 1, MaxLineLength);
+        // A full line loses its last characters.
+        const int kept = std::min(length, MaxLineLength - width);
+        std::memmove(text + column - 1 + width, text + column - 1,
+                     size_t(kept - (column - 1)) * sizeof(TextChar));
+        length = std::min(length + width, MaxLineLength);
+        // A wide character whose tail went goes too.
+        if (ColumnsOf(text[length - 1]) == 2)
+            --length;
     }
-    FollowInsertedChar(column);
+    for (int i = 0; i < width; ++i)
+        FollowInsertedChar(column);
     PutChar(ch);
+}
+
+void InsChars(const TextChar* text, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (text[i] != WideTail)
+            InsChar(text[i]);
 }
 
 void InsChars(const uint8_t* text, int count)
 {
-    for (int i = 0; i < count; ++i)
-        InsChar(text[i]);
+    TextChar columns[MaxLineLength];
+    InsChars(columns, BytesToColumns(text, count, columns, MaxLineLength));
 }
 
-void InsCharRepeat(int count, uint8_t ch)
+void InsCharRepeat(int count, TextChar ch)
 {
     for (int i = 0; i < count; ++i)
         InsChar(ch);
@@ -84,19 +125,19 @@ void InsCharRepeat(int count, uint8_t ch)
 
 bool DeleteChars(int count)
 {
-    const int column = CursorColumn();
     int& length = CurrentLine.length;
-    if (column > length || count <= 0)
+    if (CursorColumn() > length || count <= 0)
         return false;
+    const int column = CursorCharStart();
     count = std::min(count, length - column + 1);
-    uint8_t* at = CurrentLine.text + column - 1;
-    if (Collector.collecting) {
-        const int room = MaxLineLength - Collector.length;
-        const int taken = std::min(count, room);
-        std::memcpy(Collector.text + Collector.length, at, size_t(taken));
-        Collector.length += taken;
-    }
-    std::memmove(at, at + count, size_t(length - (column - 1) - count));
+    TextChar* at = CurrentLine.text + column - 1;
+    // The tail of the last character goes with it.
+    if (column + count <= length && at[count] == WideTail)
+        ++count;
+    if (Collector.collecting)
+        Collector.length += ColumnsToStored(at, count, Collector.text + Collector.length,
+                                            MaxLineBytes - Collector.length);
+    std::memmove(at, at + count, size_t(length - (column - 1) - count) * sizeof(TextChar));
     length -= count;
     FollowDeletedChars(column, count);
     Changed();
@@ -106,6 +147,30 @@ bool DeleteChars(int count)
 bool DeleteChar()
 {
     return DeleteChars(1);
+}
+
+bool AddMark(char32_t mark)
+{
+    int col = CursorColumn() - 1;
+    if (col < 1 || col > CurrentLine.length)
+        return false;
+    col = CharStart(CurrentLine.text, CurrentLine.length, col);
+    TextChar& base = CurrentLine.text[col - 1];
+    if (IsBadByte(base) || IsControlCode(BaseOf(base)))
+        return false;
+    char32_t codes[MaxClusterLength];
+    int count = 1;
+    codes[0] = base;
+    if (IsCluster(base)) {
+        count = ClusterLength(base);
+        std::copy(ClusterCodes(base), ClusterCodes(base) + count, codes);
+    }
+    if (count == MaxClusterLength)
+        return false;
+    codes[count++] = mark;
+    base = MakeCluster(codes, count);
+    Changed();
+    return true;
 }
 
 void OpenCollector()

@@ -2,6 +2,8 @@
 
 #include "base/redraw_flags.h"
 #include "text/buffer_ring.h"
+#include "text/current_line.h"
+#include "text/line_columns.h"
 #include "text/line_node.h"
 #include "text/window_ring.h"
 
@@ -18,6 +20,10 @@ static int ViewWidth()
 bool SetCursorColumn(int column)
 {
     column = std::clamp(column, 1, MaxLineLength);
+    // The cursor never stands inside a character: moving right it goes past
+    // a wide character's tail, otherwise to the character's first column.
+    if (CharStart(CurrentLine.text, CurrentLine.length, column) != column)
+        column += column > CurrentBuffer.cursorCol && column < MaxLineLength ? 1 : -1;
     if (column == CurrentBuffer.cursorCol)
         return false;
     int screenCol = CurrentBuffer.cursorScreenCol + (column - CurrentBuffer.cursorCol);

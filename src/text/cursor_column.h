@@ -3,10 +3,10 @@
 // column stays inside the current window.
 #pragma once
 
-// Puts the cursor in column `column` (cut to 1..512); false when it is
-// already there. The screen column moves by the same amount; where that
-// leaves the window, the scroll offset takes up the difference and the
-// window redraws. SetColumn and the column steps are built on this.
+// Puts the cursor in column `column` (cut to 1..512; under utf8 never on
+// a wide character's tail); false when it is already there. The screen column moves by the same
+// amount; where that leaves the window, the scroll offset takes up the difference and the window
+// redraws. SetColumn and the column steps are built on this.
 bool SetCursorColumn(int column);
 
 // The three column fields, for operations that move the cursor only to do

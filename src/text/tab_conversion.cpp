@@ -4,19 +4,18 @@
 #include "text/buffer_ring.h"
 
 #include <algorithm>
-#include <cstring>
 
 static int TabWidth()
 {
     return UsableTabWidth(unsigned(CurrentBuffer.PhysicalTabWidth));
 }
 
-int ExpandTabs(const uint8_t* text, int length, uint8_t* destination, int limit)
+template <class Char> int ExpandTabs(const uint8_t* text, int length, Char* destination, int limit)
 {
     if (!IsOn(Settings.TabsExpand)) {
-        int copied = std::min(length, limit);
-        std::memcpy(destination, text, size_t(std::max(copied, 0)));
-        return std::max(copied, 0);
+        int copied = std::max(std::min(length, limit), 0);
+        std::copy(text, text + copied, destination);
+        return copied;
     }
     const int width = TabWidth();
     int out = 0;
@@ -26,20 +25,20 @@ int ExpandTabs(const uint8_t* text, int length, uint8_t* destination, int limit)
             continue;
         }
         int spaces = std::min(width - out % width, limit - out);
-        std::memset(destination + out, ' ', size_t(spaces));
+        std::fill(destination + out, destination + out + spaces, Char(' '));
         out += spaces;
     }
     return out;
 }
 
-int CompressTabs(uint8_t* text, int length)
+template <class Char> int CompressTabs(Char* text, int length)
 {
     const int width = TabWidth();
     int out = 0;
     int pending = 0; // spaces seen since the last tab stop, not yet written
     bool allowed = true;
     for (int i = 0; i < length; ++i) {
-        const uint8_t ch = text[i];
+        const Char ch = text[i];
         if (allowed && ch == ' ') {
             ++pending;
             if ((i + 1) % width == 0) {
@@ -49,13 +48,18 @@ int CompressTabs(uint8_t* text, int length)
             continue;
         }
         // out + pending <= i always, so the spaces never overtake the reading.
-        std::memset(text + out, ' ', size_t(pending));
+        std::fill(text + out, text + out + pending, Char(' '));
         out += pending;
         pending = 0;
         text[out++] = ch;
         if (ch == '\'' || ch == '"' || ch == '\t')
             allowed = false;
     }
-    std::memset(text + out, ' ', size_t(pending));
+    std::fill(text + out, text + out + pending, Char(' '));
     return out + pending;
 }
+
+template int ExpandTabs<uint8_t>(const uint8_t*, int, uint8_t*, int);
+template int ExpandTabs<TextChar>(const uint8_t*, int, TextChar*, int);
+template int CompressTabs<uint8_t>(uint8_t*, int);
+template int CompressTabs<TextChar>(TextChar*, int);

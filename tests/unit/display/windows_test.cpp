@@ -6,6 +6,7 @@
 #include "text/cursor_column.h"
 #include "text/line_list.h"
 #include "text/line_pool.h"
+#include "text_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -133,8 +134,7 @@ TEST_F(TwoWindows, EachWindowComesBackWhereItWas)
     EXPECT_EQ(CurrentBuffer.currentLineNumber, 20);
     EXPECT_EQ(CurrentBuffer.cursorRow, 4);
     EXPECT_EQ(CurrentBuffer.cursorCol, 3);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(CurrentLine.text), size_t(CurrentLine.length)),
-              "row 20");
+    EXPECT_EQ(text_test::CurrentText(), "row 20");
     SwitchWindow(0);
     EXPECT_EQ(CurrentBuffer.currentLineNumber, 7);
 }

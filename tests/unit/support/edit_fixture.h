@@ -12,6 +12,7 @@
 #include "editor_fixture.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
+#include "text/line_columns.h"
 #include "text/line_list.h"
 #include "text/line_node.h"
 #include "text/text_storage.h"
@@ -81,8 +82,8 @@ class EditTest : public EditorFixture {
 
     std::string Line() const
     {
-        return std::string(reinterpret_cast<const char*>(CurrentLine.text),
-                           size_t(CurrentLine.length));
+        const StoredPiece line = StoredFormOf(CurrentLine.text, CurrentLine.length);
+        return std::string(reinterpret_cast<const char*>(line.text), size_t(line.length));
     }
 
     // Each character arrives as a typed key.

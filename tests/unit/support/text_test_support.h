@@ -5,6 +5,7 @@
 #include "base/settings.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
+#include "text/line_columns.h"
 #include "text/line_list.h"
 #include "text/text_storage.h"
 #include "text/window_ring.h"
@@ -55,9 +56,11 @@ inline std::vector<std::string> Lines()
     return LinesOf(CurrentBuffer);
 }
 
+// The CurrentLine's columns as the bytes they stand for.
 inline std::string CurrentText()
 {
-    return std::string(reinterpret_cast<const char*>(CurrentLine.text), size_t(CurrentLine.length));
+    const StoredPiece line = StoredFormOf(CurrentLine.text, CurrentLine.length);
+    return std::string(reinterpret_cast<const char*>(line.text), size_t(line.length));
 }
 
 inline void Type(const std::string& text)

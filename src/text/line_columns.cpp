@@ -1,0 +1,146 @@
+#include "text/line_columns.h"
+
+#include "base/settings.h"
+#include "base/unicode.h"
+#include "base/utf8.h"
+#include "platform/cp437.h"
+#include "text/buffer_ring.h"
+#include "text/line_node.h"
+#include "text/tab_conversion.h"
+
+#include <algorithm>
+
+namespace {
+
+// The UTF-8 reading of a line. With a tab width, tabs become blanks up to
+// the next stop; with 0 a tab is one column.
+int Utf8ToColumns(const uint8_t* text, int length, TextChar* columns, int limit, int tabWidth)
+{
+    int out = 0;
+    int i = 0;
+    while (i < length && out < limit) {
+        const uint8_t byte = text[i];
+        // No mark can follow a character that ASCII follows.
+        if (byte < 0x80 && byte != '\t' && (i + 1 == length || text[i + 1] < 0x80)) {
+            columns[out++] = byte;
+            ++i;
+            continue;
+        }
+        char32_t cp = 0;
+        const int n = DecodeUtf8(text + i, length - i, cp);
+        if (n == 0) {
+            columns[out++] = BadByte(byte);
+            ++i;
+            continue;
+        }
+        i += n;
+        if (cp == '\t' && tabWidth > 0) {
+            const int spaces = std::min(tabWidth - out % tabWidth, limit - out);
+            std::fill(columns + out, columns + out + spaces, TextChar(' '));
+            out += spaces;
+            continue;
+        }
+        if (IsControlCode(cp)) {
+            columns[out++] = cp;
+            continue;
+        }
+        // The character and the marks that go with it.
+        char32_t codes[MaxClusterLength];
+        int count = 0;
+        codes[count++] = cp;
+        while (i < length && count < MaxClusterLength) {
+            char32_t mark = 0;
+            const int m = DecodeUtf8(text + i, length - i, mark);
+            if (m == 0 || IsControlCode(mark) || CharWidth(mark) != 0)
+                break;
+            codes[count++] = mark;
+            i += m;
+        }
+        const bool wide = CharWidth(cp) == 2;
+        if (out + (wide ? 2 : 1) > limit)
+            break;
+        columns[out++] = count == 1 ? cp : MakeCluster(codes, count);
+        if (wide)
+            columns[out++] = WideTail;
+    }
+    return out;
+}
+
+int TabWidthForColumns()
+{
+    return IsOn(Settings.TabsExpand) ? UsableTabWidth(unsigned(CurrentBuffer.PhysicalTabWidth)) : 0;
+}
+
+} // namespace
+
+int StoredToColumns(const uint8_t* text, int length, TextChar* columns, int limit)
+{
+    if (!Utf8Text())
+        return ExpandTabs(text, length, columns, limit);
+    return Utf8ToColumns(text, length, columns, limit, TabWidthForColumns());
+}
+
+int BytesToColumns(const uint8_t* text, int length, TextChar* columns, int limit)
+{
+    if (!Utf8Text()) {
+        const int count = std::max(0, std::min(length, limit));
+        std::copy(text, text + count, columns);
+        return count;
+    }
+    return Utf8ToColumns(text, length, columns, limit, 0);
+}
+
+int ColumnsToStored(const TextChar* columns, int count, uint8_t* out, int room)
+{
+    if (!Utf8Text()) {
+        const int length = std::max(0, std::min(count, room));
+        for (int i = 0; i < length; ++i)
+            out[i] = uint8_t(columns[i]);
+        return length;
+    }
+    int length = 0;
+    for (int i = 0; i < count; ++i) {
+        const TextChar c = columns[i];
+        if (c < 0x80 && length < room) {
+            out[length++] = uint8_t(c);
+            continue;
+        }
+        uint8_t bytes[MaxTextCharBytes];
+        const int n = EncodeTextChar(c, bytes);
+        if (length + n > room)
+            break;
+        std::copy(bytes, bytes + n, out + length);
+        length += n;
+    }
+    return length;
+}
+
+StoredPiece StoredFormOf(const TextChar* columns, int count)
+{
+    static uint8_t bytes[MaxLineBytes];
+    return {bytes, ColumnsToStored(columns, count, bytes, MaxLineBytes)};
+}
+
+TextChar ColumnOfCp437(uint8_t code)
+{
+    return Utf8Text() && code >= 0x20 ? TextChar(Cp437ToUnicode[code]) : TextChar(code);
+}
+
+int Cp437OfColumn(TextChar c)
+{
+    if (!Utf8Text() || c < 0x20)
+        return int(c);
+    return IsCodePoint(c) ? UnicodeToCp437(c) : -1;
+}
+
+int ColumnsOf(TextChar c)
+{
+    return Utf8Text() && !IsBadByte(c) && c != WideTail && CharWidth(BaseOf(c)) == 2 ? 2 : 1;
+}
+
+int CharStart(const TextChar* columns, int length, int col)
+{
+    if (Utf8Text() && col > 1 && col <= length && columns[col - 1] == WideTail)
+        return col - 1;
+    return col;
+}

@@ -1,0 +1,53 @@
+// The one place where a line's stored bytes become its columns, and
+// columns become stored bytes again.
+//
+// Columns are what every command counts: the cursor, the block marks, the
+// margins and tab stops. Under cp437 a column is a byte. Under utf8 it is a
+// character of the text (base/text_char.h): a well-formed UTF-8 sequence is
+// one character in one column, or in two when it is wide (its second column
+// holding WideTail); a combining mark goes with the character before it;
+// any other byte is a bad byte, one column that stands for itself. So
+// turning a line into columns and back gives the same bytes.
+#pragma once
+
+#include "base/text_char.h"
+
+#include <cstdint>
+
+// The columns of `length` stored bytes, at most `limit` of them, with the
+// tabs expanded as TabsExpand says (at the current buffer's tab width);
+// returns the column count. A wide character without room for both its
+// columns ends the line there.
+int StoredToColumns(const uint8_t* text, int length, TextChar* columns, int limit);
+
+// The same for bytes that came from columns, a piece of a line: a tab in
+// them stands for itself.
+int BytesToColumns(const uint8_t* text, int length, TextChar* columns, int limit);
+
+// Writes the stored bytes of `count` columns into `out`, at most `room`
+// bytes: a column that does not fit whole is left out, and all after it.
+// Returns the byte count.
+int ColumnsToStored(const TextChar* columns, int count, uint8_t* out, int room);
+
+// The stored form of `count` columns in a buffer of its own, valid until
+// the next call.
+struct StoredPiece {
+    const uint8_t* text;
+    int length; // bytes
+};
+StoredPiece StoredFormOf(const TextChar* columns, int count);
+
+// The character a code page 437 code shows, as a column holds it: under
+// cp437 the code; under utf8 its glyph's character, except a control code
+// below 20h, which stays the byte it is.
+TextChar ColumnOfCp437(uint8_t code);
+// The code page 437 code whose glyph a column shows; -1 when there is none.
+int Cp437OfColumn(TextChar c);
+
+// The columns a character takes: 2 for a wide one under utf8, else 1.
+int ColumnsOf(TextChar c);
+
+// Under utf8 the first column of the character that column `col` (1-based)
+// of the `length` columns belongs to: col, or col - 1 on a wide character's
+// tail. Under cp437 always col.
+int CharStart(const TextChar* columns, int length, int col);
