@@ -23,7 +23,7 @@ namespace {
 
 // Reads and parses the key script; false (after saying why) when it cannot
 // be read or holds a bad token, so nothing runs.
-bool LoadKeyScript(const std::string& path, std::vector<KeyCode>& keys)
+bool LoadKeyScript(const std::string& path, std::vector<TypedKey>& keys)
 {
     std::string text;
     std::string error;
@@ -31,7 +31,7 @@ bool LoadKeyScript(const std::string& path, std::vector<KeyCode>& keys)
         std::fprintf(stderr, "tavlo: key script %s %s\n", path.c_str(), error.c_str());
         return false;
     }
-    if (!ParseKeyScript(text, keys, error)) {
+    if (!ParseKeyScript(text, keys, error, Utf8Text())) {
         std::fprintf(stderr, "tavlo: %s: %s\n", path.c_str(), error.c_str());
         return false;
     }
@@ -107,7 +107,7 @@ int main(int argc, char** argv)
     if (options.printSettings)
         return PrintSettings() ? 0 : 2;
     SettleEncoding();
-    std::vector<KeyCode> keys;
+    std::vector<TypedKey> keys;
     if (!options.keysPath.empty() && !LoadKeyScript(options.keysPath, keys))
         return 2;
     if (!TakeStandardInput(options))

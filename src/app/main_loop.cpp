@@ -213,6 +213,8 @@ void RunMainLoop()
         // redraw of every window.
         int rememberedFileCount = 0;
         do {
+            // The cursor stands on a character, never inside one.
+            KeepCursorOnCharacter();
             // The position before the next command, for PrevPosition.
             RememberPosition();
             // A block being marked follows the cursor.

@@ -28,6 +28,18 @@ constexpr uint8_t KeyScan(KeyCode key)
     return uint8_t(key >> 8);
 }
 
+// A key as a backend hands it on: the PC pair, and under utf8 the character
+// beyond ASCII it typed (0: none; the pair then says all).
+// Made from a bare pair, and read as one, a key that types no such
+// character is its pair.
+struct TypedKey {
+    KeyCode code = 0;
+    char32_t text = 0;
+
+    constexpr TypedKey(KeyCode key = 0, char32_t typed = 0) : code(key), text(typed) {}
+    constexpr operator KeyCode() const { return code; }
+};
+
 struct KeyEvent {
     uint8_t ch = 0;                           // character code, 0 for an extended key
     uint8_t scan = 0;                         // scan code

@@ -8,10 +8,13 @@
 #include "display/video.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
+#include "text/line_columns.h"
+#include "text/line_node.h"
 #include "text/line_pool.h"
 #include "text/window_ring.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -40,6 +43,25 @@ StatusFacts CurrentFacts()
     };
 }
 
+// Under utf8 the file name shows its characters: the fields before it as
+// they are, the name in at most its field's width of columns, and the fill
+// after it.
+void DrawWholeUtf8Line(int width)
+{
+    const char* name = CurrentBuffer.FileName;
+    const int before = std::min(FileNameOffset, width);
+    WriteText(StatusBuffer, before, before);
+    const int nameWidth = std::min(FileNameWidth, width - before);
+    if (nameWidth <= 0)
+        return;
+    TextChar columns[MaxLineLength];
+    const int count = BytesToColumns(reinterpret_cast<const uint8_t*>(name),
+                                     int(strnlen(name, MaxLineLength)), columns, MaxLineLength);
+    const int shown = std::min(count, nameWidth);
+    WriteColumns(columns, shown, shown);
+    WriteRepeated(uint8_t(Settings.StatusFillChar), width - before - shown);
+}
+
 } // namespace
 
 void DrawStatusLine()
@@ -59,7 +81,9 @@ void DrawStatusLine()
     TextAreaOutput();
     SetWritePosition(WindowWork.left + span.first, WindowWork.statusRow);
     DrawColor = Settings.StatusColor;
-    if (span.end == StatusBufferSize)
+    if (span.end == StatusBufferSize && Utf8Text())
+        DrawWholeUtf8Line(width);
+    else if (span.end == StatusBufferSize)
         WriteText(StatusBuffer, end, width);
     else
         WriteText(StatusBuffer + span.first, end - span.first, end - span.first);

@@ -28,7 +28,7 @@ void ShowStatusMessage(const char* text)
         uint8_t savedColor = DrawColor;
         int width = MoveToStatusLine();
         DrawColor = Settings.PromptColor;
-        WriteText(text, int(std::strlen(text)), width);
+        WriteUtf8Text(text, int(std::strlen(text)), width);
         DrawColor = savedColor;
         OutputWindow = savedWindow;
         WritePosition = savedPosition;

@@ -2,6 +2,8 @@
 
 #include "base/settings.h"
 #include "platform/backend.h"
+#include "text/line_columns.h"
+#include "text/line_node.h"
 
 #include <algorithm>
 
@@ -192,6 +194,19 @@ void WriteColumns(const TextChar* columns, int length, int width)
             PutCell(WritePosition.column + i, WritePosition.row, ' ');
     }
     WritePosition.column += std::max(0, width);
+}
+
+int WriteUtf8Text(const char* text, int length, int width)
+{
+    if (!Utf8Text()) {
+        WriteText(text, length, width);
+        return std::max(0, std::min(length, width));
+    }
+    TextChar columns[MaxLineLength];
+    const int count = BytesToColumns(reinterpret_cast<const uint8_t*>(text), std::max(length, 0),
+                                     columns, MaxLineLength);
+    WriteColumns(columns, count, width);
+    return std::max(0, std::min(count, width));
 }
 
 void WriteRepeated(uint8_t ch, int count)

@@ -95,6 +95,10 @@ void WriteText(const char* text, int length, int width);
 // each column its byte's glyph; under utf8 each character as itself, a bad
 // byte as its CP437 glyph in BadByteColor, a C1 control character as U+FFFD.
 void WriteColumns(const TextChar* columns, int length, int width);
+// WriteText for text a user gave (a file name, a search string, a message
+// holding them): under utf8 its UTF-8 characters as themselves. Returns the
+// cells the text took, before the padding.
+int WriteUtf8Text(const char* text, int length, int width);
 void WriteRepeated(uint8_t ch, int count);
 // Writes count copies downwards; the write position stays.
 void WriteDown(uint8_t ch, int count);

@@ -2,11 +2,13 @@
 
 #include "base/events.h"
 #include "base/settings.h"
+#include "base/unicode.h"
 #include "edit/cursor.h"
 #include "edit/edit_commands.h"
 #include "edit/tabs.h"
 #include "edit/word_chars.h"
 #include "edit/wrap.h"
+#include "input/command_reader.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/line_columns.h"
@@ -34,27 +36,37 @@ PoolAddr LineAboveNode()
 }
 
 // The closing partner of an opening character, or 0 when it has none here.
-// C mode leaves braces alone: Return and "}" indent them instead.
-uint8_t ClosingPartner(uint8_t ch)
+// C mode leaves braces alone: Return and "}" indent them instead. The
+// settings hold code page 437 codes.
+TextChar ClosingPartner(TextChar ch)
 {
     for (int i = 0; i < 4; ++i) {
-        if (uint8_t(Settings.EnterMatchOpen[i]) == ch) {
+        if (ColumnOfCp437(uint8_t(Settings.EnterMatchOpen[i])) == ch) {
             if (IsOn(CurrentBuffer.CMode) && ch == '{') {
                 return 0;
             }
-            return uint8_t(Settings.EnterMatchClose[i]);
+            return ColumnOfCp437(uint8_t(Settings.EnterMatchClose[i]));
         }
     }
     return 0;
+}
+
+// A combining mark typed under utf8 goes on the character before the cursor.
+bool IsMark(TextChar ch)
+{
+    return Utf8Text() && IsCodePoint(ch) && !IsControlCode(ch) && CharWidth(ch) == 0;
 }
 
 } // namespace
 
 int16_t InsertChar()
 {
-    uint8_t ch = CurrentEvent.ch;
+    const TextChar ch = TypedChar(CurrentEvent);
     if (!EnsureLine()) {
         return 0;
+    }
+    if (IsMark(ch) && AddMark(char32_t(ch))) {
+        return 1;
     }
     if (IsOn(CurrentBuffer.CMode) && ch == '}' && FirstNonBlank() == 0) {
         BackTabInLine();
@@ -65,7 +77,7 @@ int16_t InsertChar()
         PutChar(ch);
     }
     if (IsOn(Settings.EnterMatching)) {
-        if (uint8_t partner = ClosingPartner(ch); partner != 0) {
+        if (TextChar partner = ClosingPartner(ch); partner != 0) {
             InsChar(partner);
             StepLeft();
         }

@@ -127,6 +127,17 @@ void ScrollHorizontal(int delta)
     CurrentBuffer.cursorCol = col;
     CurrentBuffer.scrollOffset = col - screenCol;
     TextDirty = true;
+    // The view moved under the cursor: off a wide character's tail it goes
+    // the way the text went.
+    if (CharStart(CurrentLine.text, CurrentLine.length, col) != col)
+        SetCursorColumn(delta > 0 ? col + 1 : col - 1);
+}
+
+void KeepCursorOnCharacter()
+{
+    const int col = CurrentBuffer.cursorCol;
+    if (CharStart(CurrentLine.text, CurrentLine.length, col) != col)
+        SetCursorColumn(col - 1);
 }
 
 void ShowFoundText(int length)

@@ -3,6 +3,8 @@
 #include "base/events.h"
 #include "base/macro_state.h"
 #include "base/redraw_flags.h"
+#include "base/settings.h"
+#include "base/utf8.h"
 #include "display/refresh.h"
 #include "display/status_line.h"
 #include "display/status_message.h"
@@ -13,6 +15,7 @@
 #include "input/macro_record.h"
 #include "input/macro_table.h"
 #include "platform/backend.h"
+#include "text/line_columns.h"
 
 #include <algorithm>
 #include <cstring>
@@ -37,10 +40,35 @@ void StuffText(const char* text, int length)
     StuffedPos = 0;
 }
 
+TextChar TypedChar(const KeyEvent& event)
+{
+    if (!Utf8Text())
+        return event.ch;
+    return event.text != 0 ? event.text : ColumnOfCp437(event.ch);
+}
+
 namespace {
 
 // What a line end in a paste arrives as: Enter.
 constexpr KeyCode PastedLineEnd = 0x1C0D;
+
+// The next queued character into CurrentEvent. The queue holds text (a
+// file name, a line of the scrap): under utf8 a UTF-8 sequence is one
+// character, and a byte of none is typed as the byte it is.
+void TakeStuffedChar()
+{
+    const auto* at = reinterpret_cast<const uint8_t*>(StuffedChars + StuffedPos);
+    CurrentEvent.ch = at[0];
+    CurrentEvent.text = 0;
+    char32_t cp = 0;
+    const int length =
+        Utf8Text() && at[0] >= 0x80 ? DecodeUtf8(at, StuffedCount - StuffedPos, cp) : 1;
+    if (length == 0)
+        CurrentEvent.text = BadByte(at[0]);
+    else if (Utf8Text() && at[0] >= 0x80)
+        CurrentEvent.text = cp;
+    StuffedPos += std::max(length, 1);
+}
 
 } // namespace
 
@@ -79,6 +107,7 @@ KeyIndex ReadKeyCommand(int mode)
         command = CommandId::InsertChar;
     CurrentEvent.pasted = pasted;
     CurrentEvent.ch = ch;
+    CurrentEvent.text = ActiveBackend != nullptr ? ActiveBackend->LastKeyText() : 0;
     CurrentEvent.scan = scan;
     CurrentEvent.keyIndex = index;
     CurrentEvent.command = command;
@@ -136,7 +165,7 @@ CommandId GetCommand(int mode)
             // Queued characters are neither recorded nor expanded.
             if (StuffedPos < StuffedCount) {
                 CurrentEvent.pasted = false;
-                CurrentEvent.ch = uint8_t(StuffedChars[StuffedPos++]);
+                TakeStuffedChar();
                 if (StuffedPos >= StuffedCount)
                     StuffedCount = 0;
                 CurrentEvent.command = CommandId::InsertChar;
@@ -188,7 +217,7 @@ CommandId GetCommand(int mode)
         // A paused macro records nothing: the user's keys are not its code.
         if (MacroRecording && !MacroPaused && !MacroPlaying && !MacroJustEnded &&
             CurrentEvent.command != CommandId::PlayMacro &&
-            !RecordCommand(CurrentEvent.command, CurrentEvent.ch))
+            !RecordCommand(CurrentEvent.command, CurrentEvent.ch, CurrentEvent.text))
             continue;
 
         if (MacroPaused && (CurrentEvent.command == CommandId::Return ||

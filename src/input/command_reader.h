@@ -34,6 +34,11 @@ void InitCommandReader();
 // Queues at most 78 characters of text for typing.
 void StuffText(const char* text, int length);
 
+// The column character InsertChar types for the event: under cp437 its
+// `ch`; under utf8 its `text`, or else the character `ch` shows as a code
+// page 437 code (a control code below 20h stays the byte it is).
+TextChar TypedChar(const KeyEvent& event);
+
 // Reads one key and looks up its command; fills CurrentEvent and returns
 // the key's KeyIndex.
 KeyIndex ReadKeyCommand(int mode);

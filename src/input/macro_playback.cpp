@@ -2,6 +2,8 @@
 
 #include "base/command_id.h"
 #include "base/macro_state.h"
+#include "base/settings.h"
+#include "base/utf8.h"
 #include "input/macro_record.h"
 
 #include <cstring>
@@ -32,9 +34,37 @@ bool StartPlayback(const uint8_t* code, size_t length)
     return true;
 }
 
+namespace {
+
+// Under utf8 a character beyond ASCII was recorded as one InsertChar for
+// each byte of its UTF-8 form: the lead byte has been read, the rest follow.
+// Returns the character, taking its other InsertChars; 0 when the bytes form
+// none (a macro of code page 437 codes), which leaves `lead` a CP437 code.
+char32_t TakeRecordedCharacter(uint8_t lead)
+{
+    uint8_t bytes[MaxUtf8Length] = {lead};
+    int count = 1;
+    int32_t at = MacroPlayPos;
+    while (count < MaxUtf8Length && at + 1 <= MacroPlayEnd &&
+           MacroPlayCode[at] == uint8_t(CommandId::InsertChar) &&
+           (MacroPlayCode[at + 1] & 0xC0) == 0x80) {
+        bytes[count++] = MacroPlayCode[at + 1];
+        at += 2;
+    }
+    char32_t cp = 0;
+    const int length = DecodeUtf8(bytes, count, cp);
+    if (length == 0)
+        return 0;
+    MacroPlayPos += 2 * (length - 1);
+    return cp;
+}
+
+} // namespace
+
 void FetchMacroCommand(KeyEvent& event)
 {
     event.pasted = false;
+    event.text = 0;
     event.keyIndex = ScrapKey;
     uint8_t byte = MacroPlayCode[MacroPlayPos++];
     // A byte that names no command (a damaged macro file) does nothing.
@@ -47,6 +77,7 @@ void FetchMacroCommand(KeyEvent& event)
             return;
         }
         event.ch = MacroPlayCode[MacroPlayPos++];
+        event.text = Utf8Text() && event.ch >= 0x80 ? TakeRecordedCharacter(event.ch) : 0;
     }
     if (MacroPlayPos > MacroPlayEnd) {
         StopMacroPlayback();

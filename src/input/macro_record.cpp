@@ -2,6 +2,7 @@
 
 #include "base/macro_state.h"
 #include "base/redraw_flags.h"
+#include "base/settings.h"
 #include "input/input_errors.h"
 
 #include <cstring>
@@ -78,11 +79,21 @@ bool RecordPlayedMacro(const uint8_t* code, size_t length)
     return RecordCode(code, length);
 }
 
-bool RecordCommand(CommandId command, uint8_t ch)
+bool RecordCommand(CommandId command, uint8_t ch, TextChar text)
 {
     if (SkipNextRecord) {
         SkipNextRecord = false;
         return true;
+    }
+    if (command == CommandId::InsertChar && text != 0 && Utf8Text()) {
+        uint8_t character[MaxTextCharBytes];
+        const int length = EncodeTextChar(text, character);
+        uint8_t code[2 * MaxTextCharBytes];
+        for (int i = 0; i < length; ++i) {
+            code[2 * i] = uint8_t(command);
+            code[2 * i + 1] = character[i];
+        }
+        return RecordCode(code, size_t(2 * length));
     }
     uint8_t bytes[2] = {uint8_t(command), ch};
     return RecordCode(bytes, command == CommandId::InsertChar ? 2 : 1);

@@ -48,8 +48,10 @@ void TakeScrapImage(const uint8_t* image, size_t size);
 
 // Records one command (with its character for InsertChar). A command that
 // no longer fits stops the recording with "Macro too long" and returns false;
-// so a recording never ends inside a command's operand.
-bool RecordCommand(CommandId command, uint8_t ch);
+// so a recording never ends inside a command's operand. Under utf8 a
+// character beyond ASCII (`text`, base/text_char.h) is recorded as one
+// InsertChar for each byte of its UTF-8 form, and plays back as itself.
+bool RecordCommand(CommandId command, uint8_t ch, TextChar text = 0);
 
 // Appends code; too long: as RecordCommand.
 bool RecordCode(const uint8_t* code, size_t length);

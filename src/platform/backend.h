@@ -66,6 +66,9 @@ class Backend {
     // Whether the key TakeKey gave last came inside a bracketed paste: its
     // bytes are text (scan code 0), a line end is Enter.
     virtual bool LastKeyPasted() const { return false; }
+    // Under utf8, the character beyond ASCII the key TakeKey gave last
+    // typed; 0 for any other key.
+    virtual char32_t LastKeyText() const { return 0; }
 };
 
 extern Backend* ActiveBackend;

@@ -39,6 +39,8 @@ void ShowableRow(const Cell* row, const TextChar* glyphs, int cols, GlyphCell* o
         if (out[c].glyph == WideTail) {
             if (c == 0 || !IsWideCell(out[c - 1]))
                 out[c] = Blank(out[c]);
+            else
+                out[c].attr = out[c - 1].attr; // one character, one colour
         } else if (IsWideCell(out[c]) && (c + 1 == cols || out[c + 1].glyph != WideTail)) {
             out[c] = Blank(out[c]);
         }

@@ -19,7 +19,7 @@ bool IsWideCell(const GlyphCell& cell);
 // The cells of a row, with their glyphs (none when `glyphs` is null), as
 // they can be shown: the half of a wide character whose other half was
 // written over (a pop-up's edge, a row cut short) is a blank in the half's
-// colour.
+// colour, and a tail has the colour of its character.
 void ShowableRow(const Cell* row, const TextChar* glyphs, int cols, GlyphCell* out);
 
 // Appends the cell's text as UTF-8: the CP437 glyph of its byte, or the

@@ -30,9 +30,10 @@ KeyCode HeadlessBackend::TakeKey()
     if (keys.empty())
         StopForLackOfKeys();
     Show();
-    KeyCode key = keys.front();
+    const TypedKey key = keys.front();
     keys.pop_front();
-    return key;
+    lastText = key.text;
+    return key.code;
 }
 
 void HeadlessBackend::SetCursor(int row0, int col0, CursorShape shape)

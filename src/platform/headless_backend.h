@@ -6,7 +6,21 @@
 #include "platform/backend.h"
 
 #include <deque>
+#include <initializer_list>
 #include <string>
+
+// The keys a headless backend hands out, from the front; a list of bare
+// pairs fills it too.
+class KeyQueue : public std::deque<TypedKey> {
+  public:
+    using std::deque<TypedKey>::deque;
+    using std::deque<TypedKey>::assign;
+    void assign(std::initializer_list<KeyCode> codes)
+    {
+        clear();
+        insert(end(), codes.begin(), codes.end());
+    }
+};
 
 class HeadlessBackend : public Backend {
   public:
@@ -26,8 +40,9 @@ class HeadlessBackend : public Backend {
     void ShowUserScreen(bool shown) override;
     void SuspendForChild() override;
     void ResumeAfterChild() override;
+    char32_t LastKeyText() const override { return lastText; }
 
-    std::deque<KeyCode> keys; // taken from the front
+    KeyQueue keys;
 
     // What a test can look at.
     int cursorRow0 = 0; // 0-based, as last set
@@ -41,4 +56,5 @@ class HeadlessBackend : public Backend {
     [[noreturn]] void StopForLackOfKeys();
 
     std::string dumpPath_;
+    char32_t lastText = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/key_script.h"
 
+#include "base/text_char.h"
 #include "platform/cp437.h"
 
 #include <cstdint>
@@ -47,6 +48,15 @@ char32_t DecodeUtf8(std::string_view script, size_t i, size_t& length)
 
 bool ParseKeyScript(std::string_view script, std::vector<KeyCode>& keys, std::string& error)
 {
+    std::vector<TypedKey> typed;
+    const bool parsed = ParseKeyScript(script, typed, error, false);
+    keys.insert(keys.end(), typed.begin(), typed.end());
+    return parsed;
+}
+
+bool ParseKeyScript(std::string_view script, std::vector<TypedKey>& keys, std::string& error,
+                    bool utf8Text)
+{
     size_t i = 0;
     while (i < script.size()) {
         uint8_t c = uint8_t(script[i]);
@@ -75,11 +85,17 @@ bool ParseKeyScript(std::string_view script, std::vector<KeyCode>& keys, std::st
             keys.push_back(KeyCode(KeyCodeOfChar(char(c))));
             ++i;
         } else {
-            // A character beyond ASCII is typed as its CP437 code, the way the
-            // terminal delivers it (with Alt and the keypad, scan code 0).
+            // A character beyond ASCII is typed as the terminal delivers it:
+            // under utf8 as itself, under cp437 as its CP437 code (with Alt
+            // and the keypad, scan code 0).
             size_t length = 0;
             char32_t ch = c >= 0x80 ? DecodeUtf8(script, i, length) : 0;
             int byte = length > 0 ? UnicodeToCp437(ch) : -1;
+            if (utf8Text && length > 0 && !IsControlCode(ch)) {
+                keys.push_back(TypedKey(MakeKeyCode(byte < 0 ? '?' : uint8_t(byte), 0), ch));
+                i += length;
+                continue;
+            }
             if (byte < 0) {
                 error = Position(script, i) + ": no key types the byte " +
                         std::to_string(unsigned(c)) + (length > 0 ? " (not in code page 437)" : "");

@@ -14,7 +14,11 @@
 #include <string_view>
 #include <vector>
 
-// Appends the script's keys to `keys`. On a bad token returns false with
-// `error` naming it and where it starts ("line 2, column 7: unknown key name
-// <Ctrl-Foo>"); `keys` then holds what came before it.
+// Appends the script's keys to `keys`, as code page 437 types them. On a bad token returns false
+// with `error` naming it and where it starts ("line 2, column 7: unknown key name <Ctrl-Foo>");
+// `keys` then holds what came before it.
 bool ParseKeyScript(std::string_view script, std::vector<KeyCode>& keys, std::string& error);
+// The same with the characters the keys type: under utf8 a character
+// beyond ASCII is typed as itself.
+bool ParseKeyScript(std::string_view script, std::vector<TypedKey>& keys, std::string& error,
+                    bool utf8Text);

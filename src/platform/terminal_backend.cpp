@@ -119,6 +119,7 @@ bool TerminalBackend::Open()
     profile.linuxConsole = kind.linuxConsole;
     profile.shiftedF1F2AsF11F12 = kind.linuxConsole || kind.rxvt;
     profile.keypadAsNumLockOn = !kind.linuxConsole && !kind.rxvt;
+    profile.utf8Text = Utf8Text();
     decoder.SetProfile(profile);
     open = true;
     HoldingBackend = this;
@@ -217,6 +218,7 @@ KeyCode TerminalBackend::WaitForKey(bool show)
 {
     for (;;) {
         lastPasted = false;
+        lastText = 0;
         if (newSizeToTakeUp) {
             // Laid out anew (where the editor can) and shown whole below;
             // the wait goes on for a real key.
@@ -225,14 +227,16 @@ KeyCode TerminalBackend::WaitForKey(bool show)
                 TakeUpDisplaySize();
         }
         if (!scriptKeys.empty()) {
-            KeyCode key = scriptKeys.front();
+            const TypedKey key = scriptKeys.front();
             scriptKeys.pop_front();
-            return key;
+            lastText = key.text;
+            return key.code;
         }
         if (!ready.empty()) {
             DecodedInput d = ready.front();
             ready.pop_front();
             lastPasted = d.pasted;
+            lastText = d.text;
             return EnhancedKeyboardInUse ? d.key : StandardServiceKey(d.key);
         }
         if (!open)

@@ -46,9 +46,10 @@ class TerminalBackend : public Backend {
     void WriteToUserScreen(const char* text) override;
     void StartUserLine() override;
     bool LastKeyPasted() const override { return lastPasted; }
+    char32_t LastKeyText() const override { return lastText; }
 
     // Keys handed out before any the terminal sends (--keys).
-    std::deque<KeyCode> scriptKeys;
+    std::deque<TypedKey> scriptKeys;
 
   private:
     // Sets the terminal up (again, after a child or a stop) and forgets
@@ -82,5 +83,6 @@ class TerminalBackend : public Backend {
     int64_t waitingSinceMs = -1;    // when the decoder began to wait for more bytes
     bool newSizeToTakeUp = false;   // the size changed since the key wait last looked
     bool lastPasted = false;
+    char32_t lastText = 0;
     std::string frame; // the bytes of one flush
 };

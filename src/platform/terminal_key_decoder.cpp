@@ -1,5 +1,6 @@
 #include "platform/terminal_key_decoder.h"
 
+#include "base/text_char.h"
 #include "platform/cp437.h"
 #include "platform/terminal_key_pairs.h"
 
@@ -24,6 +25,7 @@ struct Step {
     KeyPress press;
     KeyCode key = 0;
     uint8_t lineEnd = 0; // inside a paste: 1 for CR, 2 for LF
+    char32_t text = 0;   // a character beyond ASCII; `key` its CP437 pair, 0 for none
 };
 
 Step Marker(Status status, size_t n)
@@ -169,17 +171,18 @@ constexpr LookAlike LookAlikes[] = {
     {0x00F8, 0xED}, {0x2208, 0xEE}, {0xFFFD, 0xFE},
 };
 
-// A typed character beyond ASCII: its CP437 byte with scan code 0 (the
-// pair Alt-numeric entry gives), or a beep when CP437 has no such glyph.
+// A typed character beyond ASCII, with its CP437 byte and scan code 0 (the
+// pair Alt-numeric entry gives) when CP437 has such a glyph. Which of the
+// two the editor takes is the profile's to say.
 Step TypedCharacter(size_t n, char32_t cp)
 {
     int byte = UnicodeToCp437(cp);
     for (const LookAlike& a : LookAlikes)
         if (byte < 0 && a.cp == cp)
             byte = a.byte;
-    if (byte < 0)
-        return Marker(Status::Beep, n);
-    return Direct(n, MakeKeyCode(uint8_t(byte), 0));
+    Step s = Direct(n, byte < 0 ? KeyCode(0) : MakeKeyCode(uint8_t(byte), 0));
+    s.text = cp;
+    return s;
 }
 
 // A key given by its Unicode code (kitty's CSI u, tmux's extended keys,
@@ -535,6 +538,20 @@ Step ParsePasted(std::string_view s, bool timedOut)
     return Direct(1, MakeKeyCode(b, 0));
 }
 
+// What a typed character beyond ASCII becomes: a key, or a beep. Under
+// UTF-8 every character is text but a control character, which no key
+// types; otherwise only a character CP437 has can be stored.
+DecodedInput TypedText(const Step& st, const KeyDecoderProfile& profile, bool pasting)
+{
+    using Kind = DecodedInput::Kind;
+    if (profile.utf8Text && !IsControlCode(st.text))
+        return DecodedInput{Kind::Key, st.key != 0 ? st.key : MakeKeyCode('?', 0), pasting,
+                            st.text};
+    if (profile.utf8Text || st.key == 0)
+        return DecodedInput{Kind::Beep, 0, pasting};
+    return DecodedInput{Kind::Key, st.key, pasting};
+}
+
 } // namespace
 
 void KeyDecoder::Feed(const char* bytes, size_t count)
@@ -587,13 +604,13 @@ DecodedInput KeyDecoder::Next(bool timedOut)
         case Status::PasteEnd:
             pasting = false;
             continue;
-        case Status::Beep:
-            return DecodedInput{Kind::Beep, 0, pasting};
         case Status::Key: {
             if (st.lineEnd == 2 && afterCr)
                 continue; // CR LF is one line end
             if (!pasting && ReportsCtrlLetters(rest.substr(0, st.length)))
                 profile.ctrlLettersApart = true;
+            if (st.text != 0)
+                return TypedText(st, profile, pasting);
             KeyCode key = st.hasPress ? PcPair(st.press) : st.key;
             if (key == NoPair)
                 continue;

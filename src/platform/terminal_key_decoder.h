@@ -26,6 +26,7 @@ struct DecodedInput {
     Kind kind = Kind::Nothing;
     KeyCode key = 0;
     bool pasted = false; // the key came inside a bracketed paste
+    char32_t text = 0;   // under utf8: the character beyond ASCII it typed
 };
 
 struct KeyDecoderProfile {
@@ -44,6 +45,9 @@ struct KeyDecoderProfile {
     // most users keep it: digits, and keypad 0 and . as Pad0 and PadDot.
     // Elsewhere (rxvt, the console) those codes come with NumLock off only.
     bool keypadAsNumLockOn = false;
+    // The text is UTF-8: a character beyond ASCII is delivered as itself
+    // (with its CP437 code, or '?', as the pair), not as its CP437 code.
+    bool utf8Text = false;
 };
 
 class KeyDecoder {

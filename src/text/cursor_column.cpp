@@ -20,10 +20,11 @@ static int ViewWidth()
 bool SetCursorColumn(int column)
 {
     column = std::clamp(column, 1, MaxLineLength);
-    // The cursor never stands inside a character: moving right it goes past
-    // a wide character's tail, otherwise to the character's first column.
+    // The cursor never stands inside a character: a step right goes past a
+    // wide character's tail, any other move onto it to the character's
+    // first column.
     if (CharStart(CurrentLine.text, CurrentLine.length, column) != column)
-        column += column > CurrentBuffer.cursorCol && column < MaxLineLength ? 1 : -1;
+        column += column == CurrentBuffer.cursorCol + 1 && column < MaxLineLength ? 1 : -1;
     if (column == CurrentBuffer.cursorCol)
         return false;
     int screenCol = CurrentBuffer.cursorScreenCol + (column - CurrentBuffer.cursorCol);

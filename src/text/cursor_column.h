@@ -4,7 +4,8 @@
 #pragma once
 
 // Puts the cursor in column `column` (cut to 1..512; under utf8 never on
-// a wide character's tail); false when it is already there. The screen column moves by the same
+// a wide character's tail: a step right goes past it, any other move to the
+// character's first column); false when it is already there. The screen column moves by the same
 // amount; where that leaves the window, the scroll offset takes up the difference and the window
 // redraws. SetColumn and the column steps are built on this.
 bool SetCursorColumn(int column);

@@ -12,6 +12,40 @@
 
 namespace {
 
+// One character of UTF-8 text: its column character, the bytes it takes,
+// and whether it is wide.
+struct Utf8Char {
+    TextChar c;
+    int bytes;
+    bool wide;
+};
+
+// Reads the character at the start of `length` bytes (at least one): a bad
+// byte alone, a control character alone, or a character with the marks
+// that go with it.
+Utf8Char ReadUtf8Char(const uint8_t* text, int length)
+{
+    char32_t cp = 0;
+    const int n = DecodeUtf8(text, length, cp);
+    if (n == 0)
+        return {BadByte(text[0]), 1, false};
+    if (IsControlCode(cp))
+        return {cp, n, false};
+    char32_t codes[MaxClusterLength];
+    int count = 0;
+    codes[count++] = cp;
+    int i = n;
+    while (i < length && count < MaxClusterLength) {
+        char32_t mark = 0;
+        const int m = DecodeUtf8(text + i, length - i, mark);
+        if (m == 0 || IsControlCode(mark) || CharWidth(mark) != 0)
+            break;
+        codes[count++] = mark;
+        i += m;
+    }
+    return {count == 1 ? cp : MakeCluster(codes, count), i, CharWidth(cp) == 2};
+}
+
 // The UTF-8 reading of a line. With a tab width, tabs become blanks up to
 // the next stop; with 0 a tab is one column.
 int Utf8ToColumns(const uint8_t* text, int length, TextChar* columns, int limit, int tabWidth)
@@ -26,42 +60,20 @@ int Utf8ToColumns(const uint8_t* text, int length, TextChar* columns, int limit,
             ++i;
             continue;
         }
-        char32_t cp = 0;
-        const int n = DecodeUtf8(text + i, length - i, cp);
-        if (n == 0) {
-            columns[out++] = BadByte(byte);
-            ++i;
-            continue;
-        }
-        i += n;
-        if (cp == '\t' && tabWidth > 0) {
+        if (byte == '\t' && tabWidth > 0) {
             const int spaces = std::min(tabWidth - out % tabWidth, limit - out);
             std::fill(columns + out, columns + out + spaces, TextChar(' '));
             out += spaces;
+            ++i;
             continue;
         }
-        if (IsControlCode(cp)) {
-            columns[out++] = cp;
-            continue;
-        }
-        // The character and the marks that go with it.
-        char32_t codes[MaxClusterLength];
-        int count = 0;
-        codes[count++] = cp;
-        while (i < length && count < MaxClusterLength) {
-            char32_t mark = 0;
-            const int m = DecodeUtf8(text + i, length - i, mark);
-            if (m == 0 || IsControlCode(mark) || CharWidth(mark) != 0)
-                break;
-            codes[count++] = mark;
-            i += m;
-        }
-        const bool wide = CharWidth(cp) == 2;
-        if (out + (wide ? 2 : 1) > limit)
+        const Utf8Char read = ReadUtf8Char(text + i, length - i);
+        if (out + (read.wide ? 2 : 1) > limit)
             break;
-        columns[out++] = count == 1 ? cp : MakeCluster(codes, count);
-        if (wide)
+        columns[out++] = read.c;
+        if (read.wide)
             columns[out++] = WideTail;
+        i += read.bytes;
     }
     return out;
 }
@@ -131,6 +143,13 @@ int Cp437OfColumn(TextChar c)
     if (!Utf8Text() || c < 0x20)
         return int(c);
     return IsCodePoint(c) ? UnicodeToCp437(c) : -1;
+}
+
+int CharBytesAt(const uint8_t* text, int length)
+{
+    if (length <= 0)
+        return 0;
+    return Utf8Text() ? ReadUtf8Char(text, length).bytes : 1;
 }
 
 int ColumnsOf(TextChar c)

@@ -44,6 +44,11 @@ TextChar ColumnOfCp437(uint8_t code);
 // The code page 437 code whose glyph a column shows; -1 when there is none.
 int Cp437OfColumn(TextChar c);
 
+// The bytes of the character that starts `length` bytes of text, as the
+// readings above take it: a character with its marks, a bad byte; under
+// cp437 always one. 0 for no bytes.
+int CharBytesAt(const uint8_t* text, int length);
+
 // The columns a character takes: 2 for a wide one under utf8, else 1.
 int ColumnsOf(TextChar c);
 

@@ -47,8 +47,8 @@ int16_t ShowErrorBox(const char* text)
     int shown = std::min(int(message.size()), width);
     DrawColor = Settings.ErrorColor;
     CellPosition start = WritePosition;
-    WriteText(message.data(), shown, shown);
-    PlaceCursor(start.column + shown, start.row);
+    const int cells = WriteUtf8Text(message.data(), shown, shown);
+    PlaceCursor(start.column + cells, start.row);
     WriteRepeated(' ', width - shown);
 
     if (IsOn(Settings.Sound))

@@ -8,6 +8,7 @@
 #include "display/video.h"
 #include "input/command_reader.h"
 #include "text/buffer_ring.h"
+#include "text/line_columns.h"
 #include "text/line_node.h"
 #include "ui/messages.h"
 
@@ -52,7 +53,7 @@ PromptLayout LayOut(const char* prompt, int promptLength, int& usable)
         usable = std::clamp(width - promptLength, 0, usable);
     }
     SetWritePosition(promptAt.column, promptAt.row);
-    WriteText(prompt, promptLength, layout.rowEnd - promptAt.column + 1);
+    WriteUtf8Text(prompt, promptLength, layout.rowEnd - promptAt.column + 1);
     return layout;
 }
 
@@ -76,6 +77,55 @@ void StuffFirstScrapLine()
         return;
     PoolAddr first = Node(scrap.endMarker)->next;
     StuffText(reinterpret_cast<const char*>(NodeText(first)), NodeLength(first));
+}
+
+// Under utf8 the field is edited by characters: where the one before the
+// cursor starts, and how many bytes the one at it takes. Under cp437 each
+// byte is a character.
+int PreviousCharStart(const char* buffer, int cursor)
+{
+    if (!Utf8Text())
+        return cursor - 1;
+    const auto* text = reinterpret_cast<const uint8_t*>(buffer);
+    int start = 0;
+    while (start < cursor) {
+        const int next = start + CharBytesAt(text + start, cursor - start);
+        if (next >= cursor)
+            break;
+        start = next;
+    }
+    return start;
+}
+
+int CharBytes(const char* buffer, int cursor, int length)
+{
+    return CharBytesAt(reinterpret_cast<const uint8_t*>(buffer) + cursor, length - cursor);
+}
+
+// The screen columns the first `bytes` of the field take.
+int FieldColumns(const char* buffer, int bytes)
+{
+    if (!Utf8Text())
+        return bytes;
+    TextChar columns[MaxLineLength];
+    return BytesToColumns(reinterpret_cast<const uint8_t*>(buffer), bytes, columns, MaxLineLength);
+}
+
+// Under utf8: puts a typed character's bytes in at the cursor, or over the
+// character there; nothing when they do not fit the field. Returns the
+// bytes put in.
+int PutTypedChar(char* buffer, int& length, int cursor, int usable, bool insert)
+{
+    uint8_t bytes[MaxTextCharBytes];
+    const int count = EncodeTextChar(TypedChar(CurrentEvent), bytes);
+    const int replaced = insert ? 0 : CharBytes(buffer, cursor, length);
+    if (count == 0 || length - replaced + count > usable)
+        return 0;
+    std::memmove(buffer + cursor + count, buffer + cursor + replaced,
+                 size_t(length - cursor - replaced));
+    std::memcpy(buffer + cursor, bytes, size_t(count));
+    length += count - replaced;
+    return count;
 }
 
 } // namespace
@@ -110,8 +160,8 @@ int PromptLine(const char* prompt, char* buffer, char* history, int size, bool d
             DrawColor = Settings.PromptColor;
         if (!ScreenUpdatesOff) {
             SetWritePosition(layout.field.column, layout.field.row);
-            WriteText(buffer, length, layout.rowEnd - layout.field.column + 1);
-            PlaceCursor(layout.field.column + cursor, layout.field.row);
+            WriteUtf8Text(buffer, length, layout.rowEnd - layout.field.column + 1);
+            PlaceCursor(layout.field.column + FieldColumns(buffer, cursor), layout.field.row);
         }
 
         CommandId command = GetCommand(PromptMode);
@@ -120,25 +170,28 @@ int PromptLine(const char* prompt, char* buffer, char* history, int size, bool d
             cursor = 0;
             break;
         case CommandId::CursorLeft:
-            --cursor;
+            cursor = PreviousCharStart(buffer, cursor);
             break;
         case CommandId::CursorRight:
-            ++cursor;
+            cursor += cursor < length ? CharBytes(buffer, cursor, length) : 1;
             break;
         case CommandId::EndLine:
             cursor = length;
             break;
         case CommandId::Backspace:
             if (cursor > 0) {
-                --cursor;
-                std::memmove(buffer + cursor, buffer + cursor + 1, size_t(length - cursor));
-                --length;
+                const int start = PreviousCharStart(buffer, cursor);
+                std::memmove(buffer + start, buffer + cursor, size_t(length - cursor + 1));
+                length -= cursor - start;
+                cursor = start;
             }
             break;
         case CommandId::DelChar:
             if (cursor < length) {
-                std::memmove(buffer + cursor, buffer + cursor + 1, size_t(length - cursor));
-                --length;
+                const int bytes = CharBytes(buffer, cursor, length);
+                std::memmove(buffer + cursor, buffer + cursor + bytes,
+                             size_t(length - cursor - bytes + 1));
+                length -= bytes;
             }
             break;
         case CommandId::DeleteLine:
@@ -154,6 +207,10 @@ int PromptLine(const char* prompt, char* buffer, char* history, int size, bool d
             if (digitsOnly && (ch < '0' || ch > '9'))
                 break;
             bool insert = IsOn(Settings.InsertMode);
+            if (Utf8Text()) {
+                cursor += PutTypedChar(buffer, length, cursor, usable, insert);
+                break;
+            }
             // The slot after the usable length takes a character typed at
             // the end of a full field; the next clamp drops it.
             if (insert)

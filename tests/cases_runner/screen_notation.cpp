@@ -1,5 +1,7 @@
 #include "screen_notation.h"
 
+#include "base/unicode.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <regex>
@@ -50,6 +52,21 @@ std::string EncodeUtf8(const std::u32string& text)
     return out;
 }
 
+void AddToCells(std::vector<CellText>& cells, char32_t cp)
+{
+    const int width = CharWidth(cp);
+    if (width == 0 && !cells.empty()) {
+        size_t base = cells.size() - 1;
+        if (cells[base].empty() && base > 0)
+            --base;
+        cells[base] += cp;
+        return;
+    }
+    cells.push_back(CellText(1, cp));
+    if (width == 2)
+        cells.push_back(CellText());
+}
+
 namespace {
 
 std::vector<std::string> SplitLines(const std::string& text)
@@ -74,6 +91,8 @@ bool ParseCells(const std::u32string& text, const std::map<int, int>& legend,
         outside = zero->second;
     std::optional<int> current = outside;
     bool inRun = false;
+    std::vector<CellText> texts;
+    std::vector<std::optional<int>> attrs;
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
         if (c == CursorMarker) {
@@ -81,7 +100,7 @@ bool ParseCells(const std::u32string& text, const std::map<int, int>& legend,
                 error = "a row has two cursor markers";
                 return false;
             }
-            marker = cells.size();
+            marker = texts.size();
             continue;
         }
         if (!legend.empty() && !inRun && c == U'{') {
@@ -106,8 +125,11 @@ bool ParseCells(const std::u32string& text, const std::map<int, int>& legend,
             current = outside;
             continue;
         }
-        cells.push_back({c, current});
+        AddToCells(texts, c);
+        attrs.resize(texts.size(), current);
     }
+    for (size_t k = 0; k < texts.size(); ++k)
+        cells.push_back({texts[k], attrs[k]});
     if (inRun) {
         error = "a {N:...} run is not closed";
         return false;
@@ -183,8 +205,12 @@ DumpedScreen ParseDump(const std::string& text, const std::string& attrs, const 
     if (words >> row >> column >> shape && shape != "hidden")
         screen.cursor = ScreenPosition{row, column};
     screen.cursorLine = cursor.substr(0, cursor.find('\n'));
-    for (const std::string& line : SplitLines(text))
-        screen.text.push_back(DecodeUtf8(line));
+    for (const std::string& line : SplitLines(text)) {
+        std::vector<CellText> cells;
+        for (char32_t cp : DecodeUtf8(line))
+            AddToCells(cells, cp);
+        screen.text.push_back(std::move(cells));
+    }
     for (const std::string& line : SplitLines(attrs)) {
         std::vector<int> row;
         for (size_t i = 0; i + 1 < line.size(); i += 2)
@@ -202,7 +228,7 @@ namespace {
 std::string RenderRow(const DumpedScreen& actual, size_t row, const ExpectedScreen& expected,
                       std::map<int, int>& numberOf)
 {
-    const std::u32string& text = actual.text[row];
+    const std::vector<CellText>& text = actual.text[row];
     bool colours = !expected.legend.empty() && row < actual.attrs.size();
     auto attrAt = [&](size_t i) {
         return i < actual.attrs[row].size() ? actual.attrs[row][i] : -1;
@@ -211,7 +237,7 @@ std::string RenderRow(const DumpedScreen& actual, size_t row, const ExpectedScre
     if (auto zero = expected.legend.find(0); zero != expected.legend.end())
         plain = zero->second;
     size_t end = text.size();
-    while (end > 0 && text[end - 1] == U' ' && (!colours || !plain || attrAt(end - 1) == *plain))
+    while (end > 0 && text[end - 1] == U" " && (!colours || !plain || attrAt(end - 1) == *plain))
         --end;
     // The cursor marker, where the case looks for one: the blanks up to it stay.
     std::optional<size_t> marker;
@@ -281,16 +307,16 @@ std::string CompareScreen(const ExpectedScreen& expected, const DumpedScreen& ac
             continue;
         }
         size_t r = size_t(want.row - 1);
-        const std::u32string& text = actual.text[r];
+        const std::vector<CellText>& text = actual.text[r];
         bool same = want.cells.size() <= text.size();
         std::optional<int> pad;
         if (auto zero = expected.legend.find(0); zero != expected.legend.end())
             pad = zero->second;
         for (size_t i = 0; same && i < text.size(); ++i) {
-            ExpectedCell cell = i < want.cells.size() ? want.cells[i] : ExpectedCell{U' ', pad};
+            ExpectedCell cell = i < want.cells.size() ? want.cells[i] : ExpectedCell{U" ", pad};
             int attr =
                 r < actual.attrs.size() && i < actual.attrs[r].size() ? actual.attrs[r][i] : -1;
-            same = cell.ch == text[i] && (!colours || !cell.attr || *cell.attr == attr);
+            same = cell.text == text[i] && (!colours || !cell.attr || *cell.attr == attr);
         }
         if (!same) {
             std::map<int, int> scratch = numberOf;

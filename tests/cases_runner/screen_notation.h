@@ -6,10 +6,12 @@
 // case cares about colours it adds a legend, one entry per line ("{1}=1F"),
 // and marks runs of cells as "{1:text}"; cells outside runs then have the
 // attribute of entry {0} (unchecked when the legend has no {0}). A row may stop
-// early: the cells after its '|' must be blank. A case that cares where the
-// cursor stands puts the marker '‸' right before that cell ("ab‸c|": on the
-// c); it takes no cell, and the cursor must then be shown there. Without the
-// marker the cursor is not checked.
+// early: the cells after its '|' must be blank. A character two columns wide
+// stands for two cells (the second one its tail), and a combining mark goes
+// into the cell of the character before it, as a terminal shows them. A
+// case that cares where the cursor stands puts the marker '‸' right before
+// that cell ("ab‸c|": on the c); it takes no cell, and the cursor must then
+// be shown there. Without the marker the cursor is not checked.
 #pragma once
 
 #include <map>
@@ -17,8 +19,12 @@
 #include <string>
 #include <vector>
 
+// What one cell shows: a character with its marks; empty for the tail of a
+// wide character.
+using CellText = std::u32string;
+
 struct ExpectedCell {
-    char32_t ch;
+    CellText text;
     std::optional<int> attr; // nullopt: not checked
 };
 
@@ -44,9 +50,9 @@ struct ExpectedScreen {
     std::optional<ScreenPosition> cursor; // where the marker stands; nullopt: unchecked
 };
 
-// The screen as the editor dumped it: one string of cells per row.
+// The screen as the editor dumped it: the cells of each row.
 struct DumpedScreen {
-    std::vector<std::u32string> text;
+    std::vector<std::vector<CellText>> text;
     std::vector<std::vector<int>> attrs;  // empty when no attributes were dumped
     std::optional<ScreenPosition> cursor; // nullopt when hidden or not dumped
     std::string cursorLine;               // the cursor dump as written, for reports
@@ -66,3 +72,6 @@ std::string CompareScreen(const ExpectedScreen& expected, const DumpedScreen& ac
 
 std::string EncodeUtf8(const std::u32string& text);
 std::u32string DecodeUtf8(const std::string& text);
+
+// Appends the code point to a row of cells by the widths a terminal gives.
+void AddToCells(std::vector<CellText>& cells, char32_t cp);

@@ -305,3 +305,62 @@ TEST(KeyDecoder, LinuxConsolePauseIsNoFunctionKey)
 }
 
 } // namespace
+
+namespace {
+
+// A decoded key under utf8: the pair and the character it typed.
+struct TypedCase {
+    const char* what;
+    std::string bytes;
+    std::vector<std::pair<uint32_t, char32_t>> keys;
+};
+
+std::vector<std::pair<uint32_t, char32_t>> DecodeUtf8Text(const std::string& bytes)
+{
+    KeyDecoder d;
+    KeyDecoderProfile profile;
+    profile.utf8Text = true;
+    d.SetProfile(profile);
+    d.Feed(bytes.data(), bytes.size());
+    std::vector<std::pair<uint32_t, char32_t>> keys;
+    for (;;) {
+        DecodedInput in = d.Next();
+        if (in.kind == DecodedInput::Kind::NeedMore)
+            in = d.Next(true);
+        if (in.kind == DecodedInput::Kind::Nothing)
+            return keys;
+        keys.push_back({in.kind == DecodedInput::Kind::Beep ? Beep : in.key, in.text});
+    }
+}
+
+TEST(KeyDecoder, UnderUtf8ACharacterBeyondAsciiIsTypedAsItself)
+{
+    const TypedCase cases[] = {
+        // The pair is the CP437 code where there is one, else '?'.
+        {"e acute", "\xc3\xa9", {{0x0082, U'é'}}},
+        {"euro sign", "\xe2\x82\xac", {{0x003F, U'€'}}},
+        {"wide", "\xe6\x97\xa5", {{0x003F, U'日'}}},
+        {"emoji", "\xf0\x9f\x98\x80", {{0x003F, 0x1F600}}},
+        {"combining mark", "\xcc\x81", {{0x003F, 0x0301}}},
+        {"ASCII stays a plain key", "a", {{0x1E61, 0}}},
+        {"kitty's CSI u of a letter", "\x1b[233u", {{0x0082, U'é'}}},
+        {"Alt with a character beyond ASCII: the character", "\x1b\xc3\xbc", {{0x0081, U'ü'}}},
+        {"a C1 control character beeps", "\xc2\x85", {{Beep, 0}}},
+        {"a bad byte is dropped",
+         "\xff"
+         "a",
+         {{0x1E61, 0}}},
+    };
+    for (const TypedCase& c : cases)
+        EXPECT_EQ(DecodeUtf8Text(c.bytes), c.keys) << c.what;
+}
+
+TEST(KeyDecoder, PastedTextUnderUtf8KeepsItsCharacters)
+{
+    const auto keys = DecodeUtf8Text("\x1b[200~\xe6\x97\xa5x\xc3\xa9\x1b[201~");
+    const std::vector<std::pair<uint32_t, char32_t>> expected = {
+        {0x003F, U'日'}, {0x0078, 0}, {0x0082, U'é'}};
+    EXPECT_EQ(keys, expected);
+}
+
+} // namespace

@@ -1,3 +1,5 @@
+#include "base/unicode.h"
+#include "platform/cell_text.h"
 #include "platform/cp437.h"
 #include "platform/terminal_output.h"
 #include "platform/terminal_sgr.h"
@@ -49,6 +51,8 @@ struct ScreenCell {
     char32_t glyph = U' ';
     int fg = 39;
     int bg = 49;
+    std::u32string marks; // combining marks drawn on the glyph
+    bool tail = false;    // the right half of the wide glyph before it
 };
 
 class FakeTerminal {
@@ -73,12 +77,21 @@ class FakeTerminal {
                 ASSERT_GE(c, 0x20) << "control byte " << int(c) << " sent as text";
                 char32_t cp;
                 i = Utf8(bytes, i, cp);
-                ASSERT_LT(col, cols) << "text written past the last column";
-                ScreenCell& cell = cells[size_t(row) * cols + col];
-                cell.glyph = cp;
-                cell.fg = fg;
-                cell.bg = bg;
-                ++col;
+                const int width = CharWidth(cp);
+                if (width == 0) {
+                    // A mark goes on the glyph written last.
+                    ASSERT_GT(col, 0) << "a combining mark with nothing before it";
+                    int at = col - 1;
+                    if (cells[size_t(row) * cols + at].tail)
+                        --at;
+                    cells[size_t(row) * cols + at].marks += cp;
+                    continue;
+                }
+                ASSERT_LE(col + width, cols) << "text written past the last column";
+                Put(col, ScreenCell{cp, fg, bg, U"", false});
+                if (width == 2)
+                    Put(col + 1, ScreenCell{U' ', fg, bg, U"", true});
+                col += width;
             }
         }
     }
@@ -91,6 +104,18 @@ class FakeTerminal {
     bool eraseDefault = false; // as GNU screen: erased cells lose the pen's background
 
   private:
+    // Writing over either half of a wide glyph blanks the other half, as
+    // terminals do.
+    void Put(int c, ScreenCell cell)
+    {
+        ScreenCell* line = &cells[size_t(row) * cols];
+        if (line[c].tail && c > 0 && !cell.tail)
+            line[c - 1] = ScreenCell{U' ', line[c - 1].fg, line[c - 1].bg};
+        if (!line[c].tail && c + 1 < cols && line[c + 1].tail)
+            line[c + 1] = ScreenCell{U' ', line[c + 1].fg, line[c + 1].bg};
+        line[c] = cell;
+    }
+
     static size_t Utf8(const std::string& s, size_t i, char32_t& cp)
     {
         unsigned char c = s[i];
@@ -170,6 +195,9 @@ class FakeTerminal {
 
     void Erase(size_t from, size_t to)
     {
+        // Erasing from the middle of a wide glyph takes all of it.
+        if (from % size_t(cols) != 0 && cells[from].tail)
+            cells[from - 1] = ScreenCell{U' ', 39, bg};
         for (size_t k = from; k < to; ++k)
             cells[k] = ScreenCell{U' ', 39, eraseDefault ? 49 : bg};
     }
@@ -361,6 +389,119 @@ TEST(Flush, TooSmallTerminalGetsOneNoteThenAFullRedraw)
     ComposeFlush(view, grid.data(), 20, 4, CursorRequest{0, 0, CursorShape::Tall}, redraw);
     term.Run(redraw);
     ExpectShows(term, grid, 20);
+}
+
+// What the terminal must show for a grid with glyphs: the cells as they
+// can be shown, a wide glyph and its tail, the marks on their glyph.
+void ExpectShowsGlyphs(const FakeTerminal& t, const std::vector<Cell>& grid,
+                       const std::vector<TextChar>& glyphs, int cols)
+{
+    for (int r = 0; r < t.rows; ++r) {
+        std::vector<GlyphCell> want(static_cast<size_t>(cols));
+        ShowableRow(&grid[size_t(r) * cols], &glyphs[size_t(r) * cols], cols, want.data());
+        for (int c = 0; c < t.cols; ++c) {
+            const GlyphCell& w = want[size_t(c)];
+            const ScreenCell& got = t.cells[size_t(r) * t.cols + c];
+            ASSERT_EQ(got.bg, AnsiFg[w.attr >> 4] + 10) << r << "," << c;
+            if (w.glyph == WideTail) {
+                ASSERT_TRUE(got.tail) << r << "," << c;
+                continue;
+            }
+            ASSERT_FALSE(got.tail) << r << "," << c;
+            std::u32string text(1, got.glyph);
+            text += got.marks;
+            std::string bytes;
+            AppendCellText(bytes, w);
+            std::u32string expected;
+            for (size_t i = 0; i < bytes.size();) {
+                char32_t cp = 0;
+                unsigned char b = bytes[i];
+                int len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+                cp = len == 1 ? b : b & (0x3F >> (len - 1));
+                for (int k = 1; k < len; ++k)
+                    cp = (cp << 6) | (bytes[i + k] & 0x3F);
+                expected += cp;
+                i += size_t(len);
+            }
+            ASSERT_EQ(text, expected) << r << "," << c;
+        }
+    }
+}
+
+TEST(Flush, WideCharactersAndMarksStayInStepWithTheGrid)
+{
+    constexpr int cols = 24, rows = 6;
+    std::mt19937 rng(11);
+    std::vector<Cell> grid(cols * rows, Cell{' ', 0x17});
+    std::vector<TextChar> glyphs(grid.size(), 0);
+    const char32_t eAcute[] = {U'e', 0x0301};
+    const char32_t wideMarked[] = {U'日', 0x0308};
+    const TextChar clusters[] = {MakeCluster(eAcute, 2), MakeCluster(wideMarked, 2)};
+    const char32_t wide[] = {U'日', U'本', 0x1F600};
+    const uint8_t attrs[] = {0x17, 0x1F, 0x70, 0x4F};
+    Flusher f(cols, rows);
+    for (int round = 0; round < 400; ++round) {
+        const int changes = int(rng() % 12);
+        for (int k = 0; k < changes; ++k) {
+            const size_t at = rng() % grid.size();
+            const uint8_t attr = attrs[rng() % 4];
+            switch (rng() % 5) {
+            case 0: // a CP437 byte, which may break a wide pair
+                grid[at] = Cell{uint8_t(rng()), attr};
+                glyphs[at] = 0;
+                break;
+            case 1: // a wide character with its tail, when it fits the row
+                if ((at + 1) % cols != 0) {
+                    grid[at] = grid[at + 1] = Cell{' ', attr};
+                    glyphs[at] = rng() % 4 == 0 ? clusters[1] : wide[rng() % 3];
+                    glyphs[at + 1] = WideTail;
+                }
+                break;
+            case 2:
+                grid[at] = Cell{' ', attr};
+                glyphs[at] = clusters[0];
+                break;
+            case 3: // a lone tail or a mark alone in its cell
+                grid[at] = Cell{' ', attr};
+                glyphs[at] = rng() % 2 ? WideTail : TextChar(0x0301);
+                break;
+            default:
+                grid[at] = Cell{' ', attr};
+                glyphs[at] = U'é';
+                break;
+            }
+        }
+        CursorRequest cursor{int(rng() % rows), int(rng() % cols), CursorShape::Tall};
+        std::string out;
+        ComposeFlush(f.view, grid.data(), cols, rows, cursor, out, glyphs.data());
+        f.term.Run(out);
+        SCOPED_TRACE(round);
+        ASSERT_NO_FATAL_FAILURE(ExpectShowsGlyphs(f.term, grid, glyphs, cols));
+        ASSERT_EQ(f.term.row, cursor.row0);
+        ASSERT_EQ(f.term.col, cursor.col0);
+    }
+}
+
+TEST(Flush, AWideCharacterGoesOutOnceForItsTwoCells)
+{
+    std::vector<Cell> grid(20 * 4, Cell{' ', 0x07});
+    std::vector<TextChar> glyphs(grid.size(), 0);
+    glyphs[0] = U'日';
+    glyphs[1] = WideTail;
+    Flusher f(20, 4);
+    std::string out;
+    ComposeFlush(f.view, grid.data(), 20, 4, CursorRequest{0, 5, CursorShape::Tall}, out,
+                 glyphs.data());
+    EXPECT_NE(out.find("\xE6\x97\xA5"), std::string::npos);
+    EXPECT_EQ(out.find("\xE6\x97\xA5 "), std::string::npos) << "the tail is not a blank";
+    // Only the tail changes: the whole character is written again.
+    glyphs[1] = 0;
+    out.clear();
+    ComposeFlush(f.view, grid.data(), 20, 4, CursorRequest{0, 5, CursorShape::Tall}, out,
+                 glyphs.data());
+    f.term.Run(out);
+    EXPECT_EQ(f.term.cells[0].glyph, U' ');
+    EXPECT_FALSE(f.term.cells[1].tail);
 }
 
 } // namespace

@@ -1,0 +1,155 @@
+#include "text/cursor_column.h"
+#include "text/line_columns.h"
+#include "text_test_support.h"
+
+#include <string>
+
+namespace {
+
+using namespace text_test;
+
+const std::string Wide = "\xE6\x97\xA5";  // 日
+const std::string Wide2 = "\xE6\x9C\xAC"; // 本
+
+class Utf8Primitives : public TextStore {
+  protected:
+    void SetUp() override
+    {
+        TextStore::SetUp();
+        Settings.Encoding = EncodingUtf8;
+    }
+    void Open(const std::string& line) { MakeFile("/t/a.txt", {line}); }
+    static TextChar Char(const std::string& bytes)
+    {
+        TextChar c[2];
+        BytesToColumns(reinterpret_cast<const uint8_t*>(bytes.data()), int(bytes.size()), c, 2);
+        return c[0];
+    }
+};
+
+TEST_F(Utf8Primitives, AnOverwriteOfPartOfAWideCharacterLeavesABlank)
+{
+    struct Case {
+        std::string line;
+        int col;
+        std::string put;
+        std::string result;
+        int cursorAfter;
+    };
+    const Case cases[] = {
+        {"a" + Wide + "z", 2, "x", "ax z", 3},         // over the head
+        {"abz", 1, Wide, Wide + "z", 3},               // a wide one over two narrow ones
+        {"a" + Wide + "z", 1, Wide2, Wide2 + " z", 3}, // over a and half of 日
+        {Wide + Wide, 3, "x", Wide + "x ", 4},         // the second one's head
+        {"ab", 4, Wide, "ab " + Wide, 6},              // beyond the text
+    };
+    for (const Case& c : cases) {
+        Open(c.line);
+        CurrentBuffer.cursorCol = c.col;
+        PutChar(Char(c.put));
+        EXPECT_EQ(CurrentText(), c.result) << c.line << " at " << c.col;
+        EXPECT_EQ(CurrentBuffer.cursorCol, c.cursorAfter) << c.line << " at " << c.col;
+        InitBufferRing();
+    }
+}
+
+TEST_F(Utf8Primitives, AWideCharacterNeedsBothColumnsInTheLine)
+{
+    Open("");
+    CurrentBuffer.cursorCol = MaxLineLength;
+    PutChar(Char(Wide));
+    EXPECT_EQ(CurrentLine.length, 0);
+    InsChar(Char(Wide));
+    EXPECT_EQ(CurrentLine.length, 0);
+    CurrentBuffer.cursorCol = MaxLineLength - 1;
+    PutChar(Char(Wide));
+    EXPECT_EQ(CurrentLine.length, MaxLineLength);
+    EXPECT_EQ(CurrentLine.text[MaxLineLength - 1], WideTail);
+}
+
+TEST_F(Utf8Primitives, InsertingIntoAFullLineLosesWholeCharacters)
+{
+    // 510 columns of x, then 日 in 511-512.
+    Open(std::string(510, 'x') + Wide);
+    ASSERT_EQ(CurrentLine.length, MaxLineLength);
+    CurrentBuffer.cursorCol = 1;
+    InsChar('a');
+    EXPECT_EQ(CurrentText(), "a" + std::string(510, 'x')) << "日 had no room left for its tail";
+    CurrentBuffer.cursorCol = 1;
+    InsChar(Char(Wide2));
+    EXPECT_EQ(CurrentText(), Wide2 + "a" + std::string(509, 'x'));
+    EXPECT_EQ(CurrentBuffer.cursorCol, 3);
+}
+
+TEST_F(Utf8Primitives, ADeletionTakesWholeCharacters)
+{
+    struct Case {
+        std::string line;
+        int col;
+        int count;
+        std::string result;
+        std::string deleted; // what the undelete collector got
+        int cursorAfter;
+    };
+    const Case cases[] = {
+        {"a" + Wide + "z", 2, 1, "az", Wide, 2},      // the head takes its tail
+        {"a" + Wide + "z", 1, 2, "z", "a" + Wide, 1}, // the range ends on a head
+        {"a" + Wide + "z", 3, 1, "az", Wide, 2},      // a cursor left on a tail
+        {"e\xCC\x81"
+         "f",
+         1, 1, "f", "e\xCC\x81", 1},                     // a character with its mark
+        {"\xE9\xE6\x97z", 2, 1, "\xE9\x97z", "\xE6", 2}, // bad bytes one by one
+    };
+    for (const Case& c : cases) {
+        Open(c.line);
+        CurrentBuffer.cursorCol = c.col;
+        OpenCollector();
+        EXPECT_TRUE(DeleteChars(c.count));
+        EXPECT_EQ(CurrentText(), c.result) << c.line;
+        EXPECT_EQ(CurrentBuffer.cursorCol, c.cursorAfter) << c.line;
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(Collector.text), size_t(Collector.length)),
+                  c.deleted)
+            << c.line;
+        Collector.collecting = false;
+        InitBufferRing();
+    }
+}
+
+TEST_F(Utf8Primitives, AMarkGoesOnTheCharacterBeforeTheCursor)
+{
+    Open("e" + Wide + "\xE9");
+    CurrentBuffer.cursorCol = 2;
+    EXPECT_TRUE(AddMark(0x0301));
+    EXPECT_EQ(CurrentText(), "e\xCC\x81" + Wide + "\xE9");
+    CurrentBuffer.cursorCol = 4; // after 日: on its head's character
+    EXPECT_TRUE(AddMark(0x0308));
+    EXPECT_EQ(CurrentText(), "e\xCC\x81" + Wide + "\xCC\x88\xE9");
+    CurrentBuffer.cursorCol = 5; // after the bad byte
+    EXPECT_FALSE(AddMark(0x0301));
+    CurrentBuffer.cursorCol = 1;
+    EXPECT_FALSE(AddMark(0x0301));
+    CurrentBuffer.cursorCol = 7; // beyond the text
+    EXPECT_FALSE(AddMark(0x0301));
+    EXPECT_EQ(CurrentLine.length, 4);
+}
+
+TEST_F(Utf8Primitives, TheCursorWalksOverWideCharactersWhole)
+{
+    // a(1) 日(2-3) b(4) 本(5-6) c(7)
+    Open("a" + Wide + "b" + Wide2 + "c");
+    const int right[] = {2, 4, 5, 7, 8};
+    CurrentBuffer.cursorCol = 1;
+    for (int expected : right) {
+        SetCursorColumn(CurrentBuffer.cursorCol + 1);
+        EXPECT_EQ(CurrentBuffer.cursorCol, expected);
+    }
+    const int left[] = {7, 5, 4, 2, 1};
+    for (int expected : left) {
+        SetCursorColumn(CurrentBuffer.cursorCol - 1);
+        EXPECT_EQ(CurrentBuffer.cursorCol, expected);
+    }
+    SetCursorColumn(6); // straight onto a tail: its character's first column
+    EXPECT_EQ(CurrentBuffer.cursorCol, 5);
+}
+
+} // namespace
