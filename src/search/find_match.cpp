@@ -3,6 +3,7 @@
 #include "base/loop_state.h"
 #include "base/redraw_flags.h"
 #include "base/settings.h"
+#include "base/unicode.h"
 #include "display/refresh.h"
 #include "display/video.h"
 #include "display/windows.h"
@@ -17,6 +18,7 @@
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/cursor_column.h"
+#include "text/line_columns.h"
 #include "text/line_list.h"
 #include "text/line_node.h"
 #include "ui/messages.h"
@@ -123,15 +125,51 @@ struct Occurrence {
     int last = 0;
 };
 
+// The character that starts at byte `index` (0-based) of the line's first
+// `limit` bytes; a blank past them.
+TextChar CharAtIndex(const StoredLine& line, int index, int limit)
+{
+    if (index >= limit)
+        return ' ';
+    int bytes = 0;
+    return StoredCharAt(line.text + index, limit - index, bytes);
+}
+
+// Under utf8 a match takes whole characters: it neither starts with a mark
+// that goes with the character before it nor leaves the marks of its last
+// character behind.
+bool TakesWholeCharacters(const StoredLine& line, const Occurrence& found)
+{
+    const int begin = found.at - 1;
+    const int end = begin + found.count;
+    if (end < line.length) {
+        int bytes = 0;
+        const TextChar after = StoredCharAt(line.text + end, line.length - end, bytes);
+        if (IsCodePoint(after) && !IsControlCode(after) && CharWidth(after) == 0)
+            return false;
+    }
+    if (begin > 0 && found.count > 0) {
+        int bytes = 0;
+        const TextChar first = StoredCharAt(line.text + begin, line.length - begin, bytes);
+        const TextChar before = StoredCharBefore(line.text, begin);
+        if (IsCodePoint(first) && CharWidth(BaseOf(first)) == 0 && IsCodePoint(before) &&
+            !IsControlCode(before))
+            return false;
+    }
+    return true;
+}
+
 // Whether an occurrence in characters ..limit of the line passes the
 // Whole-words and Local tests.
 bool Acceptable(const StoredLine& line, const Occurrence& found, int limit, int32_t lineNumber)
 {
     const int d = found.at;
+    if (Utf8Text() && !TakesWholeCharacters(line, found))
+        return false;
     if (Flag(WholeWordsFlag)) {
-        if (d > 1 && IsWordChar(line.text[d - 2]))
+        if (d > 1 && IsWordChar(StoredCharBefore(line.text, d - 1)))
             return false;
-        if (d + found.count <= limit && IsWordChar(line.text[d + found.count - 1]))
+        if (d + found.count <= limit && IsWordChar(CharAtIndex(line, d + found.count - 1, limit)))
             return false;
     }
     if (Flag(LocalFlag) &&
@@ -156,7 +194,9 @@ struct LineWalks {
 Scan NextOccurrence(const StoredLine& line, int from, int limit, int lastStart, bool ignoreCase,
                     LineWalks& walks, Occurrence& found)
 {
-    if (!Flag(RegexFlag)) {
+    if (!Flag(RegexFlag) && Utf8Text() && ignoreCase) {
+        found.at = from <= limit ? MatchFolded(line.text, from, limit, found.count) : 0;
+    } else if (!Flag(RegexFlag)) {
         found.at = from <= limit ? MatchText(line.text, from, limit, ignoreCase) : 0;
         found.count = SearchLength;
     } else {
@@ -246,6 +286,16 @@ bool FindMatch(int offset, bool again)
     const StoredLine cursorText = CursorStoredLine();
     const int cursorIndex =
         CursorTextIndex(cursorText.text, cursorText.length, CurrentBuffer.cursorCol, tabWidth);
+    // Past the character under the cursor: under utf8 all its bytes.
+    if (offset == 1 && cursorIndex <= cursorText.length)
+        offset =
+            CharBytesAt(cursorText.text + cursorIndex - 1, cursorText.length - cursorIndex + 1);
+    // The fewest bytes a match of literal text takes.
+    int shortest = length;
+    if (!regex && Utf8Text() && ignoreCase) {
+        PrepareFoldedPattern();
+        shortest = FoldedPatternLength();
+    }
 
     ScanLines lines{};
     StartResult started = FindScanLines(back, again, global, lines);
@@ -279,7 +329,8 @@ bool FindMatch(int offset, bool again)
         // Line by line towards the stop line: forward, the first match the
         // options accept; backward, the last accepted match on its line. The
         // walks find where candidates begin and end on the screen.
-        LineWalks walks{{line.text, tabWidth}, {line.text, tabWidth}};
+        LineWalks walks{{line.text, tabWidth, 0, 0, line.length},
+                        {line.text, tabWidth, 0, 0, line.length}};
         Occurrence remembered;
         for (;;) {
             Occurrence next;
@@ -300,7 +351,8 @@ bool FindMatch(int offset, bool again)
                 if (!(back ? LinePrev() : LineNext()) || Interrupted)
                     break;
                 line = CursorStoredLine();
-                walks = LineWalks{{line.text, tabWidth}, {line.text, tabWidth}};
+                walks = LineWalks{{line.text, tabWidth, 0, 0, line.length},
+                                  {line.text, tabWidth, 0, 0, line.length}};
                 from = 1;
                 limit = line.length;
                 lastStart = limit + 1;
@@ -319,7 +371,7 @@ bool FindMatch(int offset, bool again)
                 break;
             }
             remembered = next;
-            if (!regex && limit - from + 1 < length) {
+            if (!regex && limit - from + 1 < shortest) {
                 match = remembered;
                 found = true;
                 break;

@@ -1,8 +1,14 @@
 #include "search/match_text.h"
 
+#include "base/text_char.h"
+#include "base/unicode.h"
+#include "base/unicode_data.h"
+#include "base/utf8.h"
 #include "search/search_state.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -49,4 +55,98 @@ int MatchText(const uint8_t* text, int first, int last, bool ignoreCase)
         if (rest)
             return int(at - text) + 1;
     }
+}
+
+// ---- UTF-8, case folded ------------------------------------------------------
+
+namespace {
+
+// The pattern's characters folded: a code point, or a bad byte (which
+// matches only itself).
+TextChar FoldedCodes[SearchTextSize];
+int FoldedCount = 0;
+// The bytes that can start a text character folding like the pattern's
+// first: its own forms, and the lead bytes of the others that fold to it.
+bool Leads[256];
+
+TextChar Folded(TextChar c)
+{
+    return IsCodePoint(c) ? CaseFoldOf(c) : c;
+}
+
+// The code point or bad byte at the start of `length` bytes, and its bytes.
+TextChar CodeAt(const uint8_t* text, int length, int& bytes)
+{
+    if (text[0] < 0x80) {
+        bytes = 1;
+        return text[0];
+    }
+    char32_t cp = 0;
+    bytes = DecodeUtf8(text, length, cp);
+    if (bytes == 0) {
+        bytes = 1;
+        return BadByte(text[0]);
+    }
+    return cp;
+}
+
+void MarkLead(TextChar c)
+{
+    uint8_t bytes[MaxTextCharBytes];
+    if (EncodeTextChar(c, bytes) > 0)
+        Leads[bytes[0]] = true;
+}
+
+} // namespace
+
+void PrepareFoldedPattern()
+{
+    const auto* pattern = reinterpret_cast<const uint8_t*>(SearchString);
+    FoldedCount = 0;
+    for (int i = 0; i < SearchLength && FoldedCount < SearchTextSize;) {
+        int bytes = 0;
+        FoldedCodes[FoldedCount++] = Folded(CodeAt(pattern + i, SearchLength - i, bytes));
+        i += bytes;
+    }
+    std::fill(std::begin(Leads), std::end(Leads), false);
+    if (FoldedCount == 0)
+        return;
+    const TextChar first = FoldedCodes[0];
+    MarkLead(first);
+    if (!IsCodePoint(first))
+        return;
+    MarkLead(UpperCaseOf(first));
+    for (size_t k = 0; k < CaseFoldMapCount; ++k)
+        if (CaseFoldMap[k].to == first)
+            MarkLead(CaseFoldMap[k].from);
+}
+
+int FoldedPatternLength()
+{
+    return FoldedCount;
+}
+
+int MatchFolded(const uint8_t* text, int first, int last, int& count)
+{
+    if (FoldedCount == 0 || first < 1)
+        return 0;
+    for (int at = first - 1; at + FoldedCount <= last; ++at) {
+        if (!Leads[text[at]])
+            continue;
+        int i = at;
+        int k = 0;
+        while (k < FoldedCount && i < last) {
+            int bytes = 0;
+            const TextChar c = CodeAt(text + i, last - i, bytes);
+            if (Folded(c) != FoldedCodes[k])
+                break;
+            i += bytes;
+            ++k;
+        }
+        if (k == FoldedCount) {
+            count = i - at;
+            return at + 1;
+        }
+    }
+    return 0;
 }

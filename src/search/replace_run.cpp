@@ -2,6 +2,7 @@
 
 #include "base/events.h"
 #include "base/redraw_flags.h"
+#include "base/settings.h"
 #include "display/refresh.h"
 #include "edit/cursor.h"
 #include "edit/edit_commands.h"
@@ -76,6 +77,13 @@ bool ReplaceAtCursor()
     TextChar columns[MaxLineLength];
     length = BytesToColumns(replacement, length, columns, MaxLineLength);
     const int matched = FoundWidth;
+    // Under utf8 a character need not take as many columns as the one it
+    // replaces: the match goes, then the replacement comes in.
+    if (Utf8Text()) {
+        DeleteChars(matched);
+        InsChars(columns, length);
+        return CommitLine();
+    }
     const int common = std::min(matched, length);
     if (matched > length)
         DeleteChars(matched - length);

@@ -2,6 +2,9 @@
 
 #include "base/settings.h"
 #include "text/buffer_ring.h"
+#include "text/line_columns.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -10,6 +13,23 @@ int Advance(int column, uint8_t ch, int tabWidth)
     if (ch == '\t' && tabWidth > 0)
         return column + tabWidth - column % tabWidth;
     return column + 1;
+}
+
+// One step along stored text from byte `k` of `length`: under utf8 a whole
+// character (with its marks) and its columns, under cp437 one byte. Returns
+// the bytes taken.
+int Step(const uint8_t* text, int k, int length, int& column, int tabWidth)
+{
+    // An ASCII character that ASCII follows has no marks.
+    const bool alone = text[k] < 0x80 && (k + 1 == length || text[k + 1] < 0x80);
+    if (!Utf8Text() || alone || text[k] == '\t') {
+        column = Advance(column, text[k], tabWidth);
+        return 1;
+    }
+    int bytes = 0;
+    const TextChar c = StoredCharAt(text + k, length - k, bytes);
+    column += ColumnsOf(c);
+    return bytes;
 }
 
 } // namespace
@@ -23,11 +43,11 @@ int StoredTabWidth()
 
 int TextIndexColumn(const uint8_t* text, int n, int tabWidth)
 {
-    if (tabWidth == 0)
+    if (tabWidth == 0 && !Utf8Text())
         return n;
     int column = 0;
-    for (int k = 0; k < n; ++k)
-        column = Advance(column, text[k], tabWidth);
+    for (int k = 0; k < n;)
+        k += Step(text, k, n, column, tabWidth);
     return column;
 }
 
@@ -35,22 +55,25 @@ int CursorTextIndex(const uint8_t* text, int length, int column, int tabWidth)
 {
     int p = 0;
     int k = 0;
+    int last = 0; // where the character under the column starts
     while (p < column && k < length) {
-        p = Advance(p, text[k], tabWidth);
-        ++k;
+        last = k;
+        k += Step(text, k, length, p, tabWidth);
     }
-    return p < column ? k + (column - p) : k;
+    if (p < column)
+        return k + (column - p);
+    return Utf8Text() ? last + 1 : k;
 }
 
 int ColumnWalk::ColumnOf(int n)
 {
-    if (tabWidth == 0)
+    if (tabWidth == 0 && !Utf8Text())
         return n;
     if (n < index) {
         index = 0;
         column = 0;
     }
-    for (; index < n; ++index)
-        column = Advance(column, text[index], tabWidth);
+    while (index < n)
+        index += Step(text, index, std::max(length, n), column, tabWidth);
     return column;
 }

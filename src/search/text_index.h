@@ -18,11 +18,14 @@ int CursorTextIndex(const uint8_t* text, int length, int column, int tabWidth);
 
 // TextIndexColumn for rising indexes along one line: each call walks on from
 // where the last one stopped, so a line's candidates cost one walk in all.
+// Under utf8 a walk takes whole characters: where n falls inside one, the
+// walk ends after it (a later call with a smaller n starts over).
 struct ColumnWalk {
     const uint8_t* text;
     int tabWidth;
     int index = 0;  // characters walked
     int column = 0; // the display column where character `index` ends
+    int length = 0; // the line's bytes, under utf8; 0: read no further than n
 
     int ColumnOf(int n);
 };

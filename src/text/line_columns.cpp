@@ -145,6 +145,31 @@ int Cp437OfColumn(TextChar c)
     return IsCodePoint(c) ? UnicodeToCp437(c) : -1;
 }
 
+TextChar StoredCharAt(const uint8_t* text, int length, int& bytes)
+{
+    if (!Utf8Text() || (text[0] < 0x80 && (length == 1 || text[1] < 0x80))) {
+        bytes = 1;
+        return text[0];
+    }
+    const Utf8Char read = ReadUtf8Char(text, length);
+    bytes = read.bytes;
+    return read.c;
+}
+
+TextChar StoredCharBefore(const uint8_t* text, int index)
+{
+    if (index <= 0)
+        return 0;
+    if (!Utf8Text() || text[index - 1] < 0x80)
+        return text[index - 1];
+    for (int start = index - 2; start >= 0 && start >= index - MaxUtf8Length; --start) {
+        char32_t cp = 0;
+        if (DecodeUtf8(text + start, index - start, cp) == index - start)
+            return cp;
+    }
+    return BadByte(text[index - 1]);
+}
+
 int CharBytesAt(const uint8_t* text, int length)
 {
     if (length <= 0)

@@ -44,6 +44,14 @@ TextChar ColumnOfCp437(uint8_t code);
 // The code page 437 code whose glyph a column shows; -1 when there is none.
 int Cp437OfColumn(TextChar c);
 
+// The character that starts `length` stored bytes (at least one), as a
+// column holds it, and the bytes it takes in `bytes`; a tab is itself.
+TextChar StoredCharAt(const uint8_t* text, int length, int& bytes);
+// The code point that ends just before byte `index` of stored text (its
+// last code point for a character with marks); a bad byte as BadByte, 0 at
+// the start. Under cp437 the byte.
+TextChar StoredCharBefore(const uint8_t* text, int index);
+
 // The bytes of the character that starts `length` bytes of text, as the
 // readings above take it: a character with its marks, a bad byte; under
 // cp437 always one. 0 for no bytes.
