@@ -41,9 +41,9 @@ bool StepBackward()
 }
 
 // The bracket's place in BracketPairs, or -1.
-int BracketIndex(uint8_t ch)
+int BracketIndex(TextChar ch)
 {
-    const char* at = ch == 0 ? nullptr : std::strchr(BracketPairs, ch);
+    const char* at = ch == 0 || ch >= 0x80 ? nullptr : std::strchr(BracketPairs, int(ch));
     return at == nullptr ? -1 : int(at - BracketPairs);
 }
 
@@ -71,9 +71,9 @@ int16_t MatchBracket()
         }
         return 0;
     }
-    const uint8_t bracket = uint8_t(BracketPairs[index]);
+    const TextChar bracket = TextChar(BracketPairs[index]);
     const bool opening = index % 2 == 0;
-    const uint8_t partner = uint8_t(BracketPairs[opening ? index + 1 : index - 1]);
+    const TextChar partner = TextChar(BracketPairs[opening ? index + 1 : index - 1]);
     int depth = 1;
     while (depth > 0) {
         if (!(opening ? StepForward() : StepBackward())) {
@@ -81,7 +81,7 @@ int16_t MatchBracket()
             ReturnTo(start);
             return 0;
         }
-        const uint8_t ch = CharAtCursor();
+        const TextChar ch = CharAtCursor();
         if (ch == bracket)
             ++depth;
         else if (ch == partner)

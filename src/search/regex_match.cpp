@@ -32,7 +32,7 @@ CompiledPattern Pattern;
 
 // The groups of the last kept match, copied out of the line they matched in,
 // so the replacement can be built after the line is loaded for editing.
-uint8_t KeptText[MaxLineLength];
+uint8_t KeptText[MaxLineBytes];
 PCRE2_SIZE KeptGroups[GroupCount][2];
 int KeptGroupCount = 0;
 // The subject the last match was found in.

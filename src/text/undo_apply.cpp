@@ -5,6 +5,7 @@
 #include "text/current_line.h"
 #include "text/cursor_column.h"
 #include "text/follow_edits.h"
+#include "text/line_columns.h"
 #include "text/line_list.h"
 #include "text/undo_store.h"
 
@@ -105,9 +106,10 @@ StepStart LiveStart(uint8_t* line)
     // EnsureLine, which is making the line: there is no edit to keep.
     start.lineDirty =
         LineDirty && (buffer.currentLineNumber <= buffer.lineCount || CurrentLine.length > 0);
-    start.lineLength = start.lineDirty ? CurrentLine.length : 0;
-    if (start.lineDirty)
-        std::memcpy(line, CurrentLine.text, size_t(CurrentLine.length));
+    // The CurrentLine is kept as the bytes its columns stand for.
+    start.lineLength =
+        start.lineDirty ? ColumnsToStored(CurrentLine.text, CurrentLine.length, line, MaxLineBytes)
+                        : 0;
     start.modified = buffer.Modified != 0;
     return start;
 }
@@ -121,9 +123,10 @@ void RestoreStart(const UndoStep& step)
     LoadLine();
     if (start.lineDirty) {
         // An edit that emptied the line keeps no text at all.
-        if (start.lineLength > 0)
-            std::memcpy(CurrentLine.text, StartLineText(step), size_t(start.lineLength));
-        CurrentLine.length = start.lineLength;
+        CurrentLine.length = start.lineLength > 0
+                                 ? BytesToColumns(StartLineText(step), start.lineLength,
+                                                  CurrentLine.text, MaxLineLength)
+                                 : 0;
         LineDirty = true;
     }
     // The block comes back as far as this buffer is concerned: its own

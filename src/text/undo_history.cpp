@@ -5,6 +5,7 @@
 #include "base/settings.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
+#include "text/line_columns.h"
 #include "text/undo_recording.h"
 #include "text/undo_store.h"
 
@@ -26,7 +27,7 @@ bool Shortened = false;
 struct CommandStart {
     uint32_t bufferId;
     StepStart start;
-    uint8_t line[MaxLineLength];
+    uint8_t line[MaxLineBytes];
 };
 
 std::vector<CommandStart> Starts; // the buffers that were current during the command
@@ -61,9 +62,11 @@ void NoteStartOfCurrentBuffer()
 bool LineAsAtStart(const CommandStart& start)
 {
     const StepStart& at = start.start;
-    return at.lineDirty && at.cursor.line == CurrentBuffer.currentLineNumber &&
-           at.lineLength == CurrentLine.length &&
-           std::memcmp(start.line, CurrentLine.text, size_t(CurrentLine.length)) == 0;
+    if (!at.lineDirty || at.cursor.line != CurrentBuffer.currentLineNumber)
+        return false;
+    const StoredPiece now = StoredFormOf(CurrentLine.text, CurrentLine.length);
+    return at.lineLength == now.length &&
+           std::memcmp(start.line, now.text, size_t(now.length)) == 0;
 }
 
 // ---- the step being made
@@ -82,7 +85,7 @@ UndoStep* OpenStep(UndoHistory& history)
         // Outside a command (a test, a benchmark) the step starts here; an
         // edit the CurrentLine holds belongs to it, and its line's old text
         // is in the record being made.
-        uint8_t line[MaxLineLength];
+        uint8_t line[MaxLineBytes];
         StepStart live = LiveStart(line);
         live.lineDirty = false;
         begun = BeginStep(history.open, live, line);
@@ -415,7 +418,7 @@ UndoResult ApplyLast(UndoHistory& history, std::deque<UndoStep>& from, std::dequ
 
     // The inverse is recorded as the step is applied, through the same
     // primitives; it starts where the user stands now.
-    uint8_t line[MaxLineLength];
+    uint8_t line[MaxLineBytes];
     const StepStart live = LiveStart(line);
     history.open = UndoStep{};
     history.isOpen = true;

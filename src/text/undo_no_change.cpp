@@ -6,8 +6,8 @@
 #include "base/settings.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
+#include "text/line_columns.h"
 #include "text/line_list.h"
-#include "text/tab_conversion.h"
 #include "text/undo_store.h"
 
 #include <algorithm>
@@ -80,14 +80,16 @@ bool UndoOnCopy(const UndoStep& step, std::vector<Text>& lines, int32_t first)
     return true;
 }
 
-// A line as the CurrentLine holds it: tabs expanded, or the edit itself.
+// A line as the CurrentLine holds it, tabs expanded, or the edit itself: as
+// the bytes its columns stand for.
 Text Expanded(const Text& stored, bool edited, const uint8_t* edit, int editLength)
 {
     if (edited)
         return editLength > 0 ? Text(edit, size_t(editLength)) : Text();
-    uint8_t expanded[MaxLineLength];
-    const int length = ExpandTabs(stored.data(), int(stored.size()), expanded, MaxLineLength);
-    return Text(expanded, size_t(length));
+    TextChar columns[MaxLineLength];
+    const int count = StoredToColumns(stored.data(), int(stored.size()), columns, MaxLineLength);
+    const StoredPiece piece = StoredFormOf(columns, count);
+    return Text(piece.text, size_t(piece.length));
 }
 
 Text WithoutTrailingBlanks(Text text)
@@ -148,7 +150,10 @@ bool ChangesNothing(const UndoStep& step)
             continue;
         }
         Text was = Expanded(before[i], editedBefore, StartLineText(step), start.lineLength);
-        Text is = Expanded(now[i], editedNow, CurrentLine.text, CurrentLine.length);
+        uint8_t edit[MaxLineBytes];
+        const int editLength =
+            ColumnsToStored(CurrentLine.text, CurrentLine.length, edit, MaxLineBytes);
+        Text is = Expanded(now[i], editedNow, edit, editLength);
         // An edit stored since loses its trailing blanks on the way.
         if (editedBefore && !editedNow && IsOn(Settings.StripTrailingSpaces)) {
             was = WithoutTrailingBlanks(was);
