@@ -141,10 +141,11 @@ bool OverwriteFile(const char* target, const char* backup, bool block, FileIdent
         ShowErrorBox("Open error.");
         return false;
     }
+    // A backup that cannot be made (a file named like its own backup) leaves
+    // the copy to keep the old text.
     char copy[PATH_MAX];
-    const bool copied = backup == nullptr && CopyAside(target, copy, sizeof copy);
-    if (backup != nullptr)
-        MakeBackup(target, backup, true);
+    const bool backedUp = backup != nullptr && MakeBackup(target, backup, true);
+    const bool copied = !backedUp && CopyAside(target, copy, sizeof copy);
     const char* failure = WriteRange(handle, block);
     if (failure == nullptr) {
         if (const int error = CutAtPosition(handle))

@@ -251,23 +251,30 @@ TEST_F(Save, AFileWhoseIdentityARenameWouldChangeIsWrittenInPlace)
 
 TEST_F(Save, AnInPlaceWriteThatFailsKeepsTheOldTextBesideTheFile)
 {
-    WriteFile(dir / "linked", "old\n");
-    ASSERT_EQ(link((dir / "linked").c_str(), (dir / "other").c_str()), 0);
-    ASSERT_EQ(Open({"linked"}), 0);
-    Edit(std::string(400, 'n'));
-    rlimit previous;
-    getrlimit(RLIMIT_FSIZE, &previous);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = previous;
-    tiny.rlim_cur = 200;
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    const int saved = SaveFile();
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, oldHandler);
-    EXPECT_EQ(saved, 0);
-    EXPECT_EQ(backend.boxes, (Lines_t{"Disk full."}));
-    EXPECT_TRUE(CurrentBuffer.Modified);
-    EXPECT_EQ(ReadFile(TempFileOf(dir / "linked")), "old\n");
+    // A file named like its own backup gets none: the copy keeps its text.
+    for (const char* name : {"linked", "notes.bak"}) {
+        Start(1 << 22);
+        Settings.MakeBackups = 1;
+        WriteFile(dir / name, "old\n");
+        ASSERT_EQ(link((dir / name).c_str(), (dir / name + ".other").c_str()), 0);
+        ASSERT_EQ(Open({name}), 0);
+        Edit(std::string(400, 'n'));
+        rlimit previous;
+        getrlimit(RLIMIT_FSIZE, &previous);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit tiny = previous;
+        tiny.rlim_cur = 200;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        const int saved = SaveFile();
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, oldHandler);
+        EXPECT_EQ(saved, 0) << name;
+        EXPECT_EQ(backend.boxes, (Lines_t{"Disk full."})) << name;
+        EXPECT_TRUE(CurrentBuffer.Modified) << name;
+        const bool ownBackup = std::string(name) == "notes.bak";
+        EXPECT_EQ(ReadFile(ownBackup ? TempFileOf(dir / name) : dir / "linked.bak"), "old\n")
+            << name;
+    }
 }
 
 TEST_F(Save, TheFileSizeLimitIsADiskFullAndTheOriginalStays)
