@@ -338,8 +338,12 @@ Step ParseCsi(std::string_view s, const KeyDecoderProfile& profile)
         intermediate = true;
         ++j;
     }
+    // Too long, whether its end has come yet or not: the rest is skipped as a
+    // runaway's, so where the reads split the bytes never matters.
+    if (j > MaxSequence)
+        return Marker(Status::Runaway, j);
     if (j >= n)
-        return n > MaxSequence ? Marker(Status::Runaway, n) : Incomplete();
+        return Incomplete();
     char final = s[j];
     if (!IsFinalByte(final) && final != '$')
         return Dropped(j); // broken off: the odd byte starts the next key
@@ -398,8 +402,10 @@ Step ParseSs3(std::string_view s, const KeyDecoderProfile& profile)
     size_t j = 2;
     while (j < n && ((s[j] >= '0' && s[j] <= '9') || s[j] == ';'))
         ++j;
+    if (j > MaxSequence)
+        return Marker(Status::Runaway, j);
     if (j >= n)
-        return n > MaxSequence ? Marker(Status::Runaway, n) : Incomplete();
+        return Incomplete();
     char final = s[j];
     if (!IsFinalByte(final))
         return Dropped(j);

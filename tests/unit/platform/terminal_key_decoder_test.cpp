@@ -189,6 +189,10 @@ const Case Cases[] = {
     {"intermediate byte", "\x1b[2 q", {}},
     {"broken sequence", "\x1b[\x01", {0x1E01}},
     {"endless sequence", "\x1b[" + std::string(70, '1') + "~x", {0x2D78}},
+    // An endless one goes through its final byte, also past a byte that
+    // would have broken a short one off.
+    {"endless SS3 sequence", "\x1bO" + std::string(70, '1') + "$xy", {0x1579}},
+    {"endless sequence with intermediates", "\x1b[" + std::string(70, '1') + " 5~y", {0x1579}},
     {"paste end outside a paste", "\x1b[201~", {}},
     // Bracketed paste: bytes as text, line ends as Enter.
     {"paste", "\x1b[200~ab\r\ncd\x1b[201~", {0x0061, 0x0062, 0x1C0D, 0x0063, 0x0064}},
