@@ -167,9 +167,13 @@ bool Acceptable(const StoredLine& line, const Occurrence& found, int limit, int3
     if (Utf8Text() && !TakesWholeCharacters(line, found))
         return false;
     if (Flag(WholeWordsFlag)) {
+        // Literal text tests no character past the part searched; a pattern's
+        // match ends at a word boundary of the line, also at the cursor that
+        // stops a backward search.
+        const int edge = Flag(RegexFlag) ? line.length : limit;
         if (d > 1 && IsWordChar(StoredCharBefore(line.text, d - 1)))
             return false;
-        if (d + found.count <= limit && IsWordChar(CharAtIndex(line, d + found.count - 1, limit)))
+        if (d + found.count <= edge && IsWordChar(CharAtIndex(line, d + found.count - 1, edge)))
             return false;
     }
     if (Flag(LocalFlag) &&

@@ -104,6 +104,19 @@ TEST_F(RegexTest, BackwardFindsTheLastMatchBeforeTheCursor)
     EXPECT_EQ(FoundLength, 3);
 }
 
+// A whole word ends where no word character follows, also where a backward
+// search stops at the cursor: "cat" is no word of "cats" with the cursor on
+// the s.
+TEST_F(RegexTest, AWholeWordSearchedBackwardEndsAtAWordBoundaryAtTheCursorToo)
+{
+    Lines({"cat cats"});
+    LastSearchKind = FindSearch;
+    Pattern("cat", "bwx");
+    At(1, 8);
+    ASSERT_TRUE(FindMatch(1, false));
+    EXPECT_EQ(Col(), 1);
+}
+
 TEST_F(RegexTest, BackwardReplaceOfEmptyMatchesEnds)
 {
     Lines({"ab"});
