@@ -62,12 +62,14 @@ void RescueBuffer(const FileBuffer& buffer, bool dirtyLine)
     // The text of standard input has no name: it is kept as stdin.save in
     // the current directory.
     char unnamed[PATH_MAX];
-    std::snprintf(unnamed, sizeof unnamed, "%sstdin", CurrentDirectory);
+    const int length = std::snprintf(unnamed, sizeof unnamed, "%sstdin", CurrentDirectory);
     const bool named = buffer.FileName[0] != '\0';
-    const char* name = named ? buffer.FileName : unnamed;
+    // A current directory too long to hold the name leaves the home folder.
+    const bool fits = length > 0 && size_t(length) < sizeof unnamed;
+    const char* name = named ? buffer.FileName : fits ? unnamed : "stdin";
     const char* label = named ? buffer.FileName : "standard input";
     char path[PATH_MAX];
-    bool kept = RescueAs(name, buffer, dirtyLine, path);
+    bool kept = (named || fits) && RescueAs(name, buffer, dirtyLine, path);
     if (!kept) {
         const char* slash = std::strrchr(name, '/');
         char inHome[PATH_MAX];

@@ -3,8 +3,8 @@
 #include "base/unicode.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
-#include <regex>
 #include <sstream>
 
 // ---------------------------------------------------------------- UTF-8
@@ -144,22 +144,60 @@ std::string HexAttr(int attr)
     return text;
 }
 
+// Whether text is one or more decimal (or hexadecimal) digits.
+bool AllDigits(const std::string& text, bool hex)
+{
+    if (text.empty())
+        return false;
+    for (char c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (!(hex ? std::isxdigit(u) : std::isdigit(u)))
+            return false;
+    }
+    return true;
+}
+
+// A legend line, "{N}=HH" with an optional blank and note after it: the
+// attribute set N stands for attribute HH.
+bool ReadLegendLine(const std::string& line, int& set, int& attr)
+{
+    size_t close = line.find('}');
+    if (line.empty() || line[0] != '{' || close == std::string::npos || line.size() < close + 4 ||
+        line[close + 1] != '=')
+        return false;
+    const std::string number = line.substr(1, close - 1), hex = line.substr(close + 2, 2);
+    if (!AllDigits(number, false) || !AllDigits(hex, true))
+        return false;
+    if (line.size() > close + 4 && !std::isspace(static_cast<unsigned char>(line[close + 4])))
+        return false;
+    set = std::stoi(number);
+    attr = std::stoi(hex, nullptr, 16);
+    return true;
+}
+
+// The length of the row number and colon that start a row ("25:"), or 0.
+size_t RowNumberLength(const std::string& text)
+{
+    size_t digits = 0;
+    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])))
+        ++digits;
+    return digits > 0 && digits < text.size() && text[digits] == ':' ? digits + 1 : 0;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- parsing
 
 std::optional<ExpectedScreen> ParseExpectedScreen(const std::string& file, std::string& error)
 {
-    static const std::regex legendLine(R"(^\{([0-9]+)\}=([0-9A-Fa-f]{2})(\s.*)?$)");
-    static const std::regex numberedRow(R"(^([0-9]+):)");
     ExpectedScreen screen;
     std::vector<std::pair<int, std::string>> rowLines; // file line number, text
     std::vector<std::string> lines = SplitLines(file);
     for (size_t n = 0; n < lines.size(); ++n) {
         const std::string& line = lines[n];
-        std::smatch m;
-        if (std::regex_match(line, m, legendLine)) {
-            screen.legend[std::stoi(m[1])] = std::stoi(m[2], nullptr, 16);
+        int set = 0, attr = 0;
+        if (ReadLegendLine(line, set, attr)) {
+            screen.legend[set] = attr;
         } else if (!line.empty() && line.back() == '|') {
             rowLines.push_back({int(n) + 1, line.substr(0, line.size() - 1)});
         } else if (!line.empty()) {
@@ -167,18 +205,18 @@ std::optional<ExpectedScreen> ParseExpectedScreen(const std::string& file, std::
             return std::nullopt;
         }
     }
-    screen.partial = !rowLines.empty() && std::regex_search(rowLines[0].second, numberedRow);
+    screen.partial = !rowLines.empty() && RowNumberLength(rowLines[0].second) > 0;
     int nextRow = 1;
     for (auto& [lineNumber, text] : rowLines) {
         ExpectedRow row{nextRow++, {}, text + "|"};
-        std::smatch m;
         if (screen.partial) {
-            if (!std::regex_search(text, m, numberedRow)) {
+            size_t numbered = RowNumberLength(text);
+            if (numbered == 0) {
                 error = "screen line " + std::to_string(lineNumber) + " has no row number";
                 return std::nullopt;
             }
-            row.row = std::stoi(m[1]);
-            text = text.substr(size_t(m.length(0)));
+            row.row = std::stoi(text.substr(0, numbered - 1));
+            text = text.substr(numbered);
         }
         std::optional<size_t> marker;
         if (!ParseCells(DecodeUtf8(text), screen.legend, row.cells, marker, error)) {
@@ -264,8 +302,10 @@ std::string RenderRow(const DumpedScreen& actual, size_t row, const ExpectedScre
             if (open)
                 out += U'}';
             if (want) {
-                for (char c : "{" + std::to_string(*want) + ":")
+                out += U'{';
+                for (char c : std::to_string(*want))
                     out += char32_t(c);
+                out += U':';
             }
             open = want;
         }

@@ -228,8 +228,9 @@ TEST_F(Windows, ScreenThatShrinksGetsOneWindowOfItsNewSize)
     EXPECT_EQ(CurrentBuffer.cursorCol, 70);
     EXPECT_EQ(CurrentBuffer.cursorScreenCol, 48);
     EXPECT_EQ(CurrentBuffer.scrollOffset, 22);
-    EXPECT_EQ(Row(1), "\xDA" + std::string(48, '\xC4') + "\xBF");
-    EXPECT_EQ(Row(9), "\xB3" + wide.substr(22) + "\xB3");
+    // Appended: GCC 12 takes "..." + std::string(...) for an overlapping copy.
+    EXPECT_EQ(Row(1), std::string("\xDA").append(48, '\xC4') + "\xBF");
+    EXPECT_EQ(Row(9), std::string("\xB3").append(wide.substr(22)) + "\xB3");
     EXPECT_EQ(Row(10).substr(0, 5), "\xC0L 8 ");
     EXPECT_EQ(Row(10).back(), '\xD9');
 }

@@ -236,8 +236,9 @@ TEST_F(Save, AFileWhoseIdentityARenameWouldChangeIsWrittenInPlace)
         EXPECT_EQ(after.st_uid, before.st_uid) << c.name;
         EXPECT_EQ(after.st_nlink, before.st_nlink) << c.name;
         EXPECT_EQ(ReadFile(path), "new\n") << c.name;
-        if (linked)
+        if (linked) {
             EXPECT_EQ(ReadFile(path + ".other"), "new\n") << c.name;
+        }
         // The old text stays as the backup, a copy of its own; the copy
         // kept while writing is gone.
         EXPECT_EQ(

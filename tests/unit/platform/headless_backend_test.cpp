@@ -113,7 +113,7 @@ TEST(Cp437, GlyphsBothWays)
 {
     EXPECT_EQ(Cp437ToUnicode[0x00], U' ');
     EXPECT_EQ(Cp437ToUnicode[0x01], U'\u263A');
-    EXPECT_EQ(Cp437ToUnicode['A'], U'A');
+    EXPECT_EQ(Cp437ToUnicode[size_t('A')], U'A');
     EXPECT_EQ(Cp437ToUnicode[0x7F], U'\u2302');
     EXPECT_EQ(Cp437ToUnicode[0xE1], U'\u00DF');
     EXPECT_EQ(Cp437ToUnicode[0xFF], U'\u00A0');

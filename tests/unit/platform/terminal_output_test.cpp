@@ -51,8 +51,8 @@ struct ScreenCell {
     char32_t glyph = U' ';
     int fg = 39;
     int bg = 49;
-    std::u32string marks; // combining marks drawn on the glyph
-    bool tail = false;    // the right half of the wide glyph before it
+    std::u32string marks = {}; // combining marks drawn on the glyph
+    bool tail = false;         // the right half of the wide glyph before it
 };
 
 class FakeTerminal {
@@ -285,8 +285,9 @@ TEST(Flush, WhereErasingLosesTheColourBlanksAreWritten)
             grid[r * cols + c] = Cell{' ', attrs[round % 4]};
         const std::string out = f.Flush(grid, cols, rows, CursorRequest{0, 0, CursorShape::Tall});
         ExpectShows(f.term, grid, cols);
-        if (round > 0)
+        if (round > 0) {
             ASSERT_EQ(out.find("\x1b[K"), std::string::npos);
+        }
     }
 }
 

@@ -55,8 +55,9 @@ TEST(SearchOptions, LettersSetFlagsAndTheFirstDigitsGiveTheLimit)
                 flags += SearchFlagLetters[flag];
         EXPECT_EQ(flags, c.flags) << c.text;
         EXPECT_EQ(ReplaceLimitGiven, c.limitGiven) << c.text;
-        if (c.limitGiven)
+        if (c.limitGiven) {
             EXPECT_EQ(ReplaceLimit, c.limit) << c.text;
+        }
     }
 }
 
@@ -122,9 +123,10 @@ TEST(TextIndex, ColumnsAndIndexesAgreeAcrossTabs)
         const std::string text = c.text;
         EXPECT_EQ(TextIndexColumn(Bytes(text), c.index, c.tabWidth), c.column)
             << c.text << " " << c.index;
-        if (c.index > 0)
+        if (c.index > 0) {
             EXPECT_EQ(CursorTextIndex(Bytes(text), int(text.size()), c.column, c.tabWidth), c.index)
                 << c.text << " " << c.column;
+        }
         ColumnWalk walk{Bytes(text), c.tabWidth};
         walk.ColumnOf(int(text.size()));
         EXPECT_EQ(walk.ColumnOf(c.index), c.column) << "walking back " << c.text;

@@ -65,8 +65,9 @@ TEST_F(ParagraphTest, PrevGivesUpAfterNinetyNineBlankLines)
         Lines(lines);
         At(int32_t(lines.size()), 1);
         EXPECT_EQ(PrevParagraph(), blanks <= 99 ? 1 : 0);
-        if (blanks <= 99)
+        if (blanks <= 99) {
             EXPECT_EQ(LineNo(), 1);
+        }
     }
 }
 

@@ -10,7 +10,7 @@ namespace {
 struct Note {
     char kind; // i(nserted), d(eleted), r(eplaced)
     int32_t line;
-    std::string text;
+    std::string text = {}; // none for an insert
 };
 
 struct Expected {

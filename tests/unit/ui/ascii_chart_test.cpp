@@ -42,7 +42,10 @@ class AsciiChartTest : public ScreenFixture {
     {
         std::vector<char> table(AsciiTableSize);
         FillAsciiTable(table.data());
-        return " " + std::string(&table[size_t(code) * AsciiItemLength], AsciiItemLength) + "  ";
+        // Appended, not " " + std::string(...): GCC 12 takes that insert for
+        // an overlapping copy (-Wrestrict).
+        return std::string(" ").append(&table[size_t(code) * AsciiItemLength], AsciiItemLength) +
+               "  ";
     }
     std::string SeenItemRow(size_t key) const { return backend.seen.at(key).substr(10, 14); }
 

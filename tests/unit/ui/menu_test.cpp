@@ -167,8 +167,9 @@ TEST_F(MenuTest, KeysPickTheCommandOfAnItem)
         EXPECT_TRUE(backend.keys.empty()) << c.keys;
         EXPECT_EQ(LastMenu, c.lastMenu) << c.keys;
         EXPECT_EQ(EventPending, c.chosen != CommandId::NoCommand) << c.keys;
-        if (EventPending)
+        if (EventPending) {
             EXPECT_EQ(CurrentEvent.command, c.chosen) << c.keys;
+        }
         EXPECT_EQ(PopupDepth, 0) << c.keys;
     }
 }
