@@ -16,8 +16,6 @@
 #include "ui/menu_commands.h"
 #include "windows/window_commands.h"
 
-#include <iterator>
-
 // Each subsystem's handlers are declared in its *_commands.h header.
 
 int16_t DoNothing()
@@ -31,7 +29,17 @@ constexpr CommandRow CommandTable[CommandCount] = {
 #undef TAVLO_COMMAND_ROW
 };
 
-static_assert(std::size(CommandTable) == 185, "one row per CommandId");
+// The handler of a command is the row at its id, so the list must give every
+// id from 0 up once and in order: a number skipped, repeated or out of place
+// would run another command's handler.
+constexpr bool EveryRowStandsAtItsId()
+{
+    for (int row = 0; row < CommandCount; ++row)
+        if (int(CommandTable[row].id) != row)
+            return false;
+    return true;
+}
+static_assert(EveryRowStandsAtItsId(), "the command list gives each id once, in order from 0");
 
 int16_t RunTableCommand(CommandId id)
 {

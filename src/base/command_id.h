@@ -11,4 +11,7 @@ enum class CommandId : uint8_t {
 #undef TAVLO_COMMAND_ENUM
 };
 
-constexpr int CommandCount = 185;
+// One for each row of the list.
+#define TAVLO_COMMAND_ONE(id, name, handler) +1
+constexpr int CommandCount = 0 TAVLO_COMMANDS(TAVLO_COMMAND_ONE);
+#undef TAVLO_COMMAND_ONE
