@@ -1,6 +1,7 @@
 # Thin wrapper over CMake. `make` builds build/tavlo; see README.md.
 BUILD ?= build
 CHECK_BUILD ?= build-check
+CLANG_BUILD ?= build-clang
 FUZZ_BUILD ?= build-fuzz
 # How long each fuzz target runs, in seconds.
 FUZZ_SECONDS ?= 60
@@ -8,7 +9,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all run test check fuzz bench deps clean install uninstall deb
+.PHONY: all run test check clang fuzz bench deps clean install uninstall deb
 
 all: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j$(JOBS)
@@ -27,6 +28,13 @@ check: deps
 	cmake -S . -B $(CHECK_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVLO_SANITIZE=ON
 	cmake --build $(CHECK_BUILD) -j$(JOBS)
 	tests/run-all $(CHECK_BUILD)
+
+# The same build and tests with clang, which warns where g++ does not.
+clang:
+	@tests/install-deps clang
+	cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(CLANG_BUILD) -j$(JOBS)
+	tests/run-all $(CLANG_BUILD)
 
 fuzz:
 	@tests/install-deps fuzz
@@ -60,4 +68,4 @@ deps:
 	@tests/install-deps
 
 clean:
-	rm -rf $(BUILD) $(CHECK_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(CHECK_BUILD) $(CLANG_BUILD) $(FUZZ_BUILD)
