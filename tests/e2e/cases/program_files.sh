@@ -8,6 +8,11 @@
 memory_limit=4000000
 (ulimit -v "$memory_limit"; "$bin" --version) >/dev/null 2>&1 || memory_limit=unlimited
 
+# A sanitizer build reserves more address space than any such limit allows,
+# so it runs without one.
+memory_limit=4000000
+(ulimit -v "$memory_limit"; "$bin" --version) >/dev/null 2>&1 || memory_limit=unlimited
+
 # Runs the editor headless with these words, memory limited; its status,
 # and what it said on standard error, in $work/said.
 start_with() {
