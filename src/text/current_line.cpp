@@ -53,9 +53,18 @@ static bool SameAsStored(PoolAddr node, const uint8_t* text, int length)
     return Node(node)->length == length && std::memcmp(NodeText(node), text, size_t(length)) == 0;
 }
 
-// A node for the text, in the list where the cursor line is: a new last line
-// after the end, or in place of the old node.
-static PoolAddr ReplaceNode(int length)
+// The cursor line, a real one, is about to hold `text` in its own node.
+static void RecordNewText(const uint8_t* text, int length)
+{
+    const PoolAddr node = CurrentBuffer.currentNode;
+    if (UndoRecording())
+        RecordReplacedLine(CurrentBuffer.currentLineNumber, NodeText(node), NodeLength(node), text,
+                           length);
+}
+
+// A node for `text` (not copied yet), in the list where the cursor line is:
+// a new last line after the end, or in place of the old node.
+static PoolAddr ReplaceNode(const uint8_t* text, int length)
 {
     FileBuffer& buffer = CurrentBuffer;
     const PoolAddr node = NodeAlloc(unsigned(length));
@@ -64,6 +73,7 @@ static PoolAddr ReplaceNode(int length)
     LineNodeHeader* header = Node(node);
     if (OnRealLine()) {
         const PoolAddr old = buffer.currentNode;
+        RecordNewText(text, length);
         header->next = Node(old)->next;
         header->prev = Node(old)->prev;
         NodeFree(old);
@@ -111,14 +121,14 @@ bool CommitLine()
             length = ColumnsToStored(compressed, count, stored, MaxLineBytes);
         }
         inPlace = NodeBlockSize(unsigned(length)) == NodeBlockSize(Node(node)->length);
-        if (UndoRecording())
-            RecordReplacedLine(CurrentBuffer.currentLineNumber, NodeText(node), NodeLength(node));
     } else {
         // A line typed after the end keeps its blanks and its spaces.
         length = ColumnsToStored(CurrentLine.text, CurrentLine.length, stored, MaxLineBytes);
     }
-    if (!inPlace) {
-        node = ReplaceNode(length);
+    if (inPlace) {
+        RecordNewText(stored, length);
+    } else {
+        node = ReplaceNode(stored, length);
         if (node == NullAddr)
             return false;
     }
@@ -134,10 +144,10 @@ bool CommitLine()
 bool StoreLineText(const uint8_t* text, int length)
 {
     PoolAddr node = CurrentBuffer.currentNode;
-    if (UndoRecording())
-        RecordReplacedLine(CurrentBuffer.currentLineNumber, NodeText(node), NodeLength(node));
-    if (NodeBlockSize(unsigned(length)) != NodeBlockSize(Node(node)->length)) {
-        node = ReplaceNode(length);
+    if (NodeBlockSize(unsigned(length)) == NodeBlockSize(Node(node)->length)) {
+        RecordNewText(text, length);
+    } else {
+        node = ReplaceNode(text, length);
         if (node == NullAddr)
             return false;
     }

@@ -81,7 +81,7 @@ void SortLines(int32_t count, LineOrder after, const void* key)
         PoolAddr node = first;
         for (int32_t i = 0; i < count; ++i, node = Node(node)->next)
             RecordReplacedLine(CurrentBuffer.currentLineNumber + i, NodeText(node),
-                               NodeLength(node));
+                               NodeLength(node), nullptr, 0);
     }
     CurrentBuffer.currentNode = SortChain(Node(first)->prev, first, count, after, key);
     CurrentBuffer.Modified = 1;

@@ -45,6 +45,16 @@ bool InsertLineAt(int32_t line, const uint8_t* text, int length)
     return true;
 }
 
+// Line L gets back the text the entry names.
+bool ReplaceLineAt(const UndoEntry& entry)
+{
+    PlaceOnLine(entry.line);
+    const PoolAddr node = CurrentBuffer.currentNode;
+    uint8_t old[MaxLineBytes];
+    const int length = OldText(entry, NodeText(node), NodeLength(node), old);
+    return length >= 0 && StoreLineText(old, length);
+}
+
 bool DeleteLinesAt(int32_t line, int32_t count)
 {
     PlaceOnLine(line);
@@ -65,13 +75,12 @@ bool ApplyRecordBackwards(const UndoStep& step, UndoRecord& record)
     for (;;) {
         const uint64_t offset = reader.Offset(step);
         const int32_t lineBefore = reader.line;
-        const uint8_t* text;
-        int length;
-        if (!reader.Next(text, length))
+        UndoEntry entry;
+        if (!reader.Next(entry))
             return true;
         const bool stored = record.kind == LinesDeleted
-                                ? InsertLineAt(reader.line, text, length)
-                                : (PlaceOnLine(reader.line), StoreLineText(text, length));
+                                ? InsertLineAt(entry.line, entry.text, entry.length)
+                                : ReplaceLineAt(entry);
         if (!stored) {
             record.line = record.kind == LinesDeleted ? reader.line : lineBefore;
             record.count -= reader.done - 1;

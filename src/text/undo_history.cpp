@@ -30,8 +30,12 @@ struct CommandStart {
     uint8_t line[MaxLineBytes];
 };
 
-std::vector<CommandStart> Starts; // the buffers that were current during the command
-bool Begun = false;               // between BeginChangeStep and EndChangeStep
+// The buffers that were current during the command. A command that visits
+// more files than this has the rest start where it first changes them.
+constexpr int MaxStarts = 8;
+CommandStart Starts[MaxStarts];
+int StartCount = 0;
+bool Begun = false; // between BeginChangeStep and EndChangeStep
 StepKind BegunKind = StepKind::Command;
 
 // The step a typing or pasting command left on top of its file's history,
@@ -41,19 +45,18 @@ StepKind GoOnKind = StepKind::Command;
 
 const CommandStart* StartOf(uint32_t bufferId)
 {
-    for (const CommandStart& start : Starts) {
-        if (start.bufferId == bufferId)
-            return &start;
+    for (int i = 0; i < StartCount; ++i) {
+        if (Starts[i].bufferId == bufferId)
+            return &Starts[i];
     }
     return nullptr;
 }
 
 void NoteStartOfCurrentBuffer()
 {
-    if (StartOf(CurrentBuffer.id) != nullptr)
+    if (StartCount == MaxStarts || StartOf(CurrentBuffer.id) != nullptr)
         return;
-    Starts.emplace_back();
-    CommandStart& start = Starts.back();
+    CommandStart& start = Starts[StartCount++];
     start.bufferId = CurrentBuffer.id;
     start.start = LiveStart(start.line);
 }
@@ -177,7 +180,7 @@ void ForgetAll()
 {
     AllHistories.clear();
     Cached = nullptr;
-    Starts.clear();
+    StartCount = 0;
     Begun = false;
     GoOnBuffer = 0;
 }
@@ -340,11 +343,12 @@ void RecordDeletedLine(int32_t line, const uint8_t* text, int length)
         AbandonOpenStep(history);
 }
 
-void RecordReplacedLine(int32_t line, const uint8_t* text, int length)
+void RecordReplacedLine(int32_t line, const uint8_t* old, int oldLength, const uint8_t* now,
+                        int nowLength)
 {
     UndoHistory& history = CurrentHistory();
     if (UndoStep* step = OpenStep(history);
-        step != nullptr && !NoteReplaced(*step, line, text, length))
+        step != nullptr && !NoteReplaced(*step, line, old, oldLength, now, nowLength))
         AbandonOpenStep(history);
 }
 
@@ -358,11 +362,11 @@ void RecordBufferBecameCurrent()
 
 void BeginChangeStep(StepKind kind)
 {
-    if (Settings.UndoLevels == 0 || Begun)
+    if (!UndoOn() || Begun)
         return;
     Begun = true;
     BegunKind = kind;
-    Starts.clear();
+    StartCount = 0;
     if (CurrentBufferRecord == NullAddr || !UndoRecording()) {
         GoOnBuffer = 0;
         return;
@@ -373,7 +377,7 @@ void BeginChangeStep(StepKind kind)
 
 void EndChangeStep()
 {
-    if (Settings.UndoLevels == 0) {
+    if (!UndoOn()) {
         if (!AllHistories.empty())
             ForgetAll();
         Begun = false;
@@ -399,7 +403,7 @@ void EndChangeStep()
     });
     GoOnBuffer = currentOnTop && BegunKind != StepKind::Command ? CurrentBuffer.id : 0;
     GoOnKind = BegunKind;
-    Starts.clear();
+    StartCount = 0;
     Begun = false;
     NoteSavedStates();
 }
@@ -470,7 +474,7 @@ UndoResult ApplyLast(UndoHistory& history, std::deque<UndoStep>& from, std::dequ
 // for what follows (in a macro).
 template <class Apply> UndoResult BetweenSteps(Apply apply)
 {
-    if (Settings.UndoLevels == 0 || CurrentBufferRecord == NullAddr || !UndoRecording())
+    if (CurrentBufferRecord == NullAddr || !UndoRecording())
         return UndoResult::Nothing;
     const bool begun = Begun;
     EndChangeStep();

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -64,17 +65,22 @@ bool UndoOnCopy(const UndoStep& step, std::vector<Text>& lines, int32_t first)
             continue;
         }
         EntryReader reader(step, record);
-        const uint8_t* text;
-        int length;
-        while (reader.Next(text, length)) {
-            const int32_t index = reader.line - first;
+        UndoEntry entry;
+        while (reader.Next(entry)) {
+            const int32_t index = entry.line - first;
             const int32_t size = int32_t(lines.size());
             if (index < 0 || index > size || (record.kind == LinesReplaced && index == size))
                 return false;
-            if (record.kind == LinesDeleted)
-                lines.insert(lines.begin() + index, Text(text, size_t(length)));
-            else
-                lines[index] = Text(text, size_t(length));
+            if (record.kind == LinesDeleted) {
+                lines.insert(lines.begin() + index, Text(entry.text, size_t(entry.length)));
+                continue;
+            }
+            uint8_t old[MaxLineBytes];
+            const int length =
+                OldText(entry, lines[size_t(index)].data(), int(lines[size_t(index)].size()), old);
+            if (length < 0)
+                return false;
+            lines[size_t(index)] = Text(old, size_t(length));
         }
     }
     return true;
@@ -99,10 +105,51 @@ Text WithoutTrailingBlanks(Text text)
     return text;
 }
 
+// The cursor line as the CurrentLine holds it when loaded, tabs expanded,
+// as the bytes its columns stand for.
+int LoadedForm(uint8_t* out)
+{
+    const PoolAddr node = CurrentBuffer.currentNode;
+    TextChar columns[MaxLineLength];
+    const int count = StoredToColumns(NodeText(node), NodeLength(node), columns, MaxLineLength);
+    return ColumnsToStored(columns, count, out, MaxLineBytes);
+}
+
+// An edit of the CurrentLine alone: its line as the step found it against
+// the line now, each as the bytes of its columns.
+bool LineReadsAsBefore(const UndoStep& step)
+{
+    const StepStart& start = step.start;
+    const int32_t line = CurrentBuffer.currentLineNumber;
+    if (start.cursor.line != line || line < 1 || line > CurrentBuffer.lineCount)
+        return false;
+    uint8_t loaded[MaxLineBytes];
+    uint8_t edit[MaxLineBytes];
+    const uint8_t* was = StartLineText(step);
+    int wasLength = start.lineLength;
+    if (!start.lineDirty) {
+        wasLength = LoadedForm(loaded);
+        was = loaded;
+    }
+    const uint8_t* is = edit;
+    int isLength;
+    if (LineDirty) {
+        isLength = ColumnsToStored(CurrentLine.text, CurrentLine.length, edit, MaxLineBytes);
+    } else if (start.lineDirty) {
+        isLength = LoadedForm(loaded);
+        is = loaded;
+    } else {
+        return true; // as loaded both times
+    }
+    return wasLength == isLength && (wasLength == 0 || std::memcmp(was, is, size_t(isLength)) == 0);
+}
+
 } // namespace
 
 bool ChangesNothing(const UndoStep& step)
 {
+    if (RecordCount(step) == 0)
+        return LineReadsAsBefore(step);
     if (RecordCount(step) > MaxRecords || step.payload.size > MaxPayload)
         return false;
     // The lines the records name, and how far they can shift the rest.
@@ -113,10 +160,9 @@ bool ChangesNothing(const UndoStep& step)
         const UndoRecord& record = RecordAt(step, k);
         range.Take(record.kind == LinesReplaced ? record.last : record.line);
         EntryReader reader(step, record);
-        const uint8_t* text;
-        int length;
-        while (reader.Next(text, length))
-            range.Take(reader.line);
+        UndoEntry entry;
+        while (reader.Next(entry))
+            range.Take(entry.line);
         if (record.kind == LinesInserted)
             range.Take(record.line + record.count - 1);
         if (record.kind != LinesReplaced) {

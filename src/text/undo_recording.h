@@ -8,18 +8,26 @@
 
 #include <cstdint>
 
+// No steps to keep, or no memory to keep them in: undo is off.
+inline bool UndoOn()
+{
+    return Settings.UndoLevels != 0 && Settings.UndoMemory != 0;
+}
+
 // Files record once their text is read; scrap, named and undelete buffers
 // never do.
 inline bool UndoRecording()
 {
-    return Settings.UndoLevels != 0 && CurrentBuffer.kind == FileKind && CurrentBuffer.Loaded;
+    return UndoOn() && CurrentBuffer.kind == FileKind && CurrentBuffer.Loaded;
 }
 
 // A line goes in as line L.
 void RecordInsertedLine(int32_t line);
 // Line L, holding `text`, goes.
 void RecordDeletedLine(int32_t line, const uint8_t* text, int length);
-// Line L, holding `text`, gets other text.
-void RecordReplacedLine(int32_t line, const uint8_t* text, int length);
+// Line L, holding `old`, gets `now` (nullptr while the new text is not
+// known: the whole old text is kept).
+void RecordReplacedLine(int32_t line, const uint8_t* old, int oldLength, const uint8_t* now,
+                        int nowLength);
 // The buffer became current; a command in progress notes where it stands.
 void RecordBufferBecameCurrent();

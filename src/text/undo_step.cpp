@@ -1,11 +1,15 @@
 #include "text/undo_step.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
-// An entry is its text's length and its text; an entry of LinesReplaced
-// starts with the distance from the line of the entry before. Both numbers
-// are written seven bits a byte, the distance zigzagged for its sign: a
-// replaced line of 60 characters next to the last one costs 62 bytes.
+// An entry of LinesDeleted is its text's length and its text. An entry of
+// LinesReplaced is the distance from the line of the entry before, the
+// lengths of the ends the old and the new text share, and the length and
+// bytes of what lay between them in the old. The numbers are written seven
+// bits a byte, the distance zigzagged for its sign: "fox" replaced by "cat"
+// in the middle of a line next to the last one costs 7 bytes.
 
 namespace {
 
@@ -52,22 +56,121 @@ UndoRecord* LastRecord(UndoStep& step)
 
 bool AddRecord(UndoStep& step, UndoRecordKind kind, int32_t line)
 {
-    const UndoRecord record{kind, 0, line, line, 0, step.payload.size};
+    const UndoRecord record{kind, 0, line, line, 0, step.payload.size, step.payload.size};
     return AppendHistoryBytes(step.records, &record, sizeof record);
 }
 
-// The entry goes at the payload's end, which is the end of the last record.
-bool AddEntry(UndoStep& step, bool withDistance, int32_t distance, const uint8_t* text, int length)
+// Entries go at the payload's end, which is the end of the last record.
+bool AddDeletedEntry(UndoStep& step, const uint8_t* text, int length)
 {
-    if (!ReserveHistoryBytes(step.payload, size_t(2 * MaxNumberBytes + length)))
+    if (!ReserveHistoryBytes(step.payload, size_t(MaxNumberBytes + length)))
         return false;
     uint8_t* out = step.payload.data + step.payload.size;
-    int n = withDistance ? PutNumber(out, Zigzag(distance)) : 0;
-    n += PutNumber(out + n, uint32_t(length));
+    const int n = PutNumber(out, uint32_t(length));
     if (length > 0)
         std::memcpy(out + n, text, size_t(length));
     step.payload.size += size_t(n + length);
     return true;
+}
+
+// What the old text has between the ends it shares with the new.
+struct Change {
+    int prefix;
+    int suffix;
+    const uint8_t* middle;
+    int length;
+};
+
+// Every replaced line is compared, so eight bytes at a time: the first
+// differing byte is the lowest one of the words' difference, or (from the
+// end) the highest.
+static_assert(std::endian::native == std::endian::little);
+
+uint64_t Word(const uint8_t* at)
+{
+    uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+int SharedStart(const uint8_t* a, const uint8_t* b, int limit)
+{
+    int n = 0;
+    for (; n + 8 <= limit; n += 8) {
+        if (const uint64_t differ = Word(a + n) ^ Word(b + n))
+            return n + std::countr_zero(differ) / 8;
+    }
+    while (n < limit && a[n] == b[n])
+        ++n;
+    return n;
+}
+
+int SharedEnd(const uint8_t* aEnd, const uint8_t* bEnd, int limit)
+{
+    int n = 0;
+    for (; n + 8 <= limit; n += 8) {
+        if (const uint64_t differ = Word(aEnd - n - 8) ^ Word(bEnd - n - 8))
+            return n + std::countl_zero(differ) / 8;
+    }
+    while (n < limit && aEnd[-1 - n] == bEnd[-1 - n])
+        ++n;
+    return n;
+}
+
+Change ChangeOf(const uint8_t* old, int oldLength, const uint8_t* now, int nowLength)
+{
+    if (now == nullptr)
+        return {0, 0, old, oldLength};
+    const int shorter = std::min(oldLength, nowLength);
+    const int prefix = SharedStart(old, now, shorter);
+    const int suffix = SharedEnd(old + oldLength, now + nowLength, shorter - prefix);
+    return {prefix, suffix, old + prefix, oldLength - prefix - suffix};
+}
+
+bool AddReplacedEntry(UndoStep& step, int32_t distance, const Change& change)
+{
+    if (!ReserveHistoryBytes(step.payload, size_t(4 * MaxNumberBytes + change.length)))
+        return false;
+    uint8_t* out = step.payload.data + step.payload.size;
+    int n = PutNumber(out, Zigzag(distance));
+    n += PutNumber(out + n, uint32_t(change.prefix));
+    n += PutNumber(out + n, uint32_t(change.suffix));
+    n += PutNumber(out + n, uint32_t(change.length));
+    if (change.length > 0)
+        std::memcpy(out + n, change.middle, size_t(change.length));
+    step.payload.size += size_t(n + change.length);
+    return true;
+}
+
+// The fields of a LinesReplaced entry after its distance.
+void ReadChange(const uint8_t*& at, UndoEntry& entry)
+{
+    entry.prefix = int(GetNumber(at));
+    entry.suffix = int(GetNumber(at));
+    entry.length = int(GetNumber(at));
+    entry.text = at;
+    at += entry.length;
+}
+
+// The line of the last entry gets other text again: the entry now names the
+// text the line had before both changes, against the newest.
+bool RewriteLastEntry(UndoStep& step, const UndoRecord& record, const uint8_t* old, int oldLength,
+                      const uint8_t* now, int nowLength)
+{
+    const uint8_t* at = step.payload.data + record.lastEntry;
+    const int32_t distance = Unzigzag(GetNumber(at));
+    UndoEntry entry{record.last, nullptr, 0, 0, 0};
+    ReadChange(at, entry);
+    uint8_t first[MaxLineBytes];
+    const int firstLength = OldText(entry, old, oldLength, first);
+    if (firstLength < 0)
+        return false;
+    const size_t entryEnd = step.payload.size;
+    step.payload.size = record.lastEntry;
+    if (AddReplacedEntry(step, distance, ChangeOf(first, firstLength, now, nowLength)))
+        return true;
+    step.payload.size = entryEnd;
+    return false;
 }
 
 bool InInsertedRun(const UndoRecord* record, int32_t line)
@@ -114,7 +217,7 @@ bool NoteDeleted(UndoStep& step, int32_t line, const uint8_t* text, int length)
     const bool runsOn = last != nullptr && last->kind == LinesDeleted && last->line == line;
     if (!runsOn && !AddRecord(step, LinesDeleted, line))
         return false;
-    if (!AddEntry(step, false, 0, text, length)) {
+    if (!AddDeletedEntry(step, text, length)) {
         if (!runsOn)
             step.records.size -= sizeof(UndoRecord);
         return false;
@@ -123,34 +226,52 @@ bool NoteDeleted(UndoStep& step, int32_t line, const uint8_t* text, int length)
     return true;
 }
 
-bool NoteReplaced(UndoStep& step, int32_t line, const uint8_t* text, int length)
+bool NoteReplaced(UndoStep& step, int32_t line, const uint8_t* old, int oldLength,
+                  const uint8_t* now, int nowLength)
 {
     UndoRecord* last = LastRecord(step);
-    // A line this step inserted, or one whose older text the last record
-    // already keeps, needs nothing more.
+    // A line this step inserted needs nothing: undone, it goes.
     if (InInsertedRun(last, line))
         return true;
+    const Change change = ChangeOf(old, oldLength, now, nowLength);
     if (last != nullptr && last->kind == LinesReplaced) {
         if (line == last->last)
-            return true;
+            return RewriteLastEntry(step, *last, old, oldLength, now, nowLength);
         const int8_t direction = line > last->last ? 1 : -1;
         if (last->direction == 0 || last->direction == direction) {
-            if (!AddEntry(step, true, line - last->last, text, length))
+            const uint64_t at = step.payload.size;
+            if (!AddReplacedEntry(step, line - last->last, change))
                 return false;
             last->direction = direction;
             last->last = line;
+            last->lastEntry = at;
             ++last->count;
             return true;
         }
     }
     if (!AddRecord(step, LinesReplaced, line))
         return false;
-    if (!AddEntry(step, true, 0, text, length)) {
+    if (!AddReplacedEntry(step, 0, change)) {
         step.records.size -= sizeof(UndoRecord);
         return false;
     }
     ++LastRecord(step)->count;
     return true;
+}
+
+int OldText(const UndoEntry& entry, const uint8_t* now, int nowLength, uint8_t* out)
+{
+    const int length = entry.prefix + entry.length + entry.suffix;
+    if (entry.prefix + entry.suffix > nowLength || length > MaxLineBytes)
+        return -1;
+    if (entry.prefix > 0)
+        std::memcpy(out, now, size_t(entry.prefix));
+    if (entry.length > 0)
+        std::memcpy(out + entry.prefix, entry.text, size_t(entry.length));
+    if (entry.suffix > 0)
+        std::memcpy(out + entry.prefix + entry.length, now + nowLength - entry.suffix,
+                    size_t(entry.suffix));
+    return length;
 }
 
 bool AppendStep(UndoStep& step, const UndoStep& later)
@@ -166,6 +287,7 @@ bool AppendStep(UndoStep& step, const UndoStep& later)
     for (int i = 0; i < RecordCount(later); ++i) {
         UndoRecord record = RecordAt(later, i);
         record.entries += shift;
+        record.lastEntry += shift;
         AppendHistoryBytes(step.records, &record, sizeof record);
     }
     return true;
@@ -191,17 +313,22 @@ EntryReader::EntryReader(const UndoStep& step, const UndoRecord& record)
 {
 }
 
-bool EntryReader::Next(const uint8_t*& text, int& length)
+bool EntryReader::Next(UndoEntry& entry)
 {
     if (record->kind == LinesInserted || done == record->count)
         return false;
-    if (record->kind == LinesReplaced)
+    if (record->kind == LinesReplaced) {
         line += Unzigzag(GetNumber(at));
-    else
+        ReadChange(at, entry);
+    } else {
         line = record->line + done;
-    length = int(GetNumber(at));
-    text = at;
-    at += length;
+        entry.prefix = 0;
+        entry.suffix = 0;
+        entry.length = int(GetNumber(at));
+        entry.text = at;
+        at += entry.length;
+    }
+    entry.line = line;
     ++done;
     return true;
 }

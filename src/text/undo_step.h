@@ -4,8 +4,10 @@
 //
 // A record names lines by number and keeps the old bytes of what it changed,
 // so applying the records backwards, last first, gives back the text as it
-// was. Records of neighbouring lines run together, so a replace-all over a
-// million lines is one record whose entries cost a few bytes beyond the text.
+// was. A replaced line keeps only the part that changed: the old line is its
+// text now with that part put back between the ends both share. Records of
+// neighbouring lines run together, so a replace-all over a million lines is
+// one record of a few bytes a line.
 #pragma once
 
 #include "text/line_node.h"
@@ -20,13 +22,29 @@ enum UndoRecordKind : uint8_t {
 };
 
 struct UndoRecord {
-    uint8_t kind;     // UndoRecordKind
-    int8_t direction; // LinesReplaced: +1 each entry below the last, -1 above, 0 one entry
-    int32_t line;     // LinesReplaced: the line before the first entry's step; else the first
-    int32_t last;     // LinesReplaced: the line of the last entry
-    int32_t count;    // lines
-    uint64_t entries; // offset of the first entry in the step's payload
+    uint8_t kind;       // UndoRecordKind
+    int8_t direction;   // LinesReplaced: +1 each entry below the last, -1 above, 0 one entry
+    int32_t line;       // LinesReplaced: the line before the first entry's step; else the first
+    int32_t last;       // LinesReplaced: the line of the last entry
+    int32_t count;      // lines
+    uint64_t entries;   // offset of the first entry in the step's payload
+    uint64_t lastEntry; // LinesReplaced: offset of the last entry
 };
+
+// One entry as read back: a deleted line's text, or what a replaced line
+// had between the ends its old and its new text share.
+struct UndoEntry {
+    int32_t line;
+    const uint8_t* text;
+    int length;
+    int prefix; // LinesReplaced: bytes at the start both texts share
+    int suffix; // LinesReplaced: bytes at the end both share
+};
+
+// The old text of a replaced line, made from its text now into `out`
+// (MaxLineBytes bytes); its length, or -1 when the text now is too short
+// for the ends the entry names.
+int OldText(const UndoEntry& entry, const uint8_t* now, int nowLength, uint8_t* out);
 
 // Where the cursor and the block stood, and the CurrentLine while it held
 // an edit not yet stored in its node (its text is the first bytes of the
@@ -68,7 +86,10 @@ struct UndoStep {
 bool BeginStep(UndoStep& step, const StepStart& start, const uint8_t* line);
 bool NoteInserted(UndoStep& step, int32_t line);
 bool NoteDeleted(UndoStep& step, int32_t line, const uint8_t* text, int length);
-bool NoteReplaced(UndoStep& step, int32_t line, const uint8_t* text, int length);
+// Line L had `old` and gets `now` (nullptr when the new text is not known
+// yet: the whole old text is kept).
+bool NoteReplaced(UndoStep& step, int32_t line, const uint8_t* old, int oldLength,
+                  const uint8_t* now, int nowLength);
 // Appends `later`'s records after `step`'s, as if they had been made in it.
 bool AppendStep(UndoStep& step, const UndoStep& later);
 
@@ -87,7 +108,7 @@ struct EntryReader {
 
     EntryReader(const UndoStep& step, const UndoRecord& record);
     // False past the last entry; LinesInserted has none.
-    bool Next(const uint8_t*& text, int& length);
+    bool Next(UndoEntry& entry);
     // Where the next entry starts, in payload bytes.
     uint64_t Offset(const UndoStep& step) const;
 };

@@ -42,7 +42,7 @@ uint64_t NewStateNumber();
 uint64_t NewStepAge();
 
 // Where the cursor, the block and the CurrentLine stand now; `line` gets the
-// CurrentLine text (MaxLineLength bytes) when it is dirty.
+// CurrentLine's stored bytes (MaxLineBytes of room) when it is dirty.
 StepStart LiveStart(uint8_t* line);
 // Puts the cursor, the block and the CurrentLine back as `step` found them.
 void RestoreStart(const UndoStep& step);
