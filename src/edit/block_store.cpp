@@ -118,7 +118,7 @@ LineSlice TextOfBlockLine(uint8_t kind, int32_t index, int32_t lines)
 // StoreDelete; how many were stored. Where a line could not be stored, it
 // and the lines after it stay in the text.
 int32_t AppendBlockLines(uint8_t kind, int32_t firstLine, int32_t lines, PoolAddr target,
-                         bool remove, int width)
+                         bool remove)
 {
     MoveToLine(firstLine);
     for (int32_t index = 0; index < lines; ++index) {
@@ -128,8 +128,14 @@ int32_t AppendBlockLines(uint8_t kind, int32_t firstLine, int32_t lines, PoolAdd
         if (!remove) {
             MoveDown();
         } else if (kind == ColumnBlock) {
+            // What went into the target: the block's columns of the line,
+            // a wide character at an edge whole.
+            const ColumnRange part = BlockColumnsOnLine();
             SetColumn(BlockBeginCol);
-            DeleteChars(width);
+            if (part.last >= part.first) {
+                SetColumn(part.first);
+                DeleteChars(part.last - part.first + 1);
+            }
             MoveDown();
         } else {
             DeleteCurrentLine();
@@ -225,10 +231,8 @@ bool StoreBlock(const char* name, unsigned flags)
         SetColumn(g.beginCol);
         split = beginSplit = SplitAtCursorPadded();
     }
-    const int32_t storedLines = split
-                                    ? AppendBlockLines(g.kind, BlockBeginLine, lines, targetRecord,
-                                                       remove, g.endCol - g.beginCol)
-                                    : 0;
+    const int32_t storedLines =
+        split ? AppendBlockLines(g.kind, BlockBeginLine, lines, targetRecord, remove) : 0;
     const bool stored = split && storedLines == lines;
     // The begin's join closes the gap the lines left; a cut that stopped part
     // way also puts the end's part of its line back, on the line it now

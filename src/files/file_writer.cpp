@@ -4,6 +4,7 @@
 #include "edit/block_shape.h"
 #include "files/file_commands.h"
 #include "files/output_buffer.h"
+#include "files/text_reader.h"
 #include "platform/dos_files.h"
 #include "platform/file_identity.h"
 #include "platform/path_utils.h"
@@ -89,8 +90,10 @@ const char* WriteRange(int handle, bool block)
                      pooled != NullAddr ? poolBytes : sizeof Collector.text, 0, OutputOk};
 
     const char* lineEnd = LineEndText(CurrentBuffer.CrLfLineEnds);
-    bool written = true;
-    if (range.first <= range.last && CurrentBuffer.lineCount > 0) {
+    // The byte-order mark the file was read with goes before its text again.
+    bool written = block || !CurrentBuffer.ByteOrderMark ||
+                   AddOutput(out, ByteOrderMarkBytes, sizeof ByteOrderMarkBytes, "");
+    if (written && range.first <= range.last && CurrentBuffer.lineCount > 0) {
         PoolAddr node = NodeOfLine(range.first);
         for (int32_t line = range.first; line <= range.last && written; ++line) {
             LinePart part{NodeText(node), size_t(NodeLength(node))};

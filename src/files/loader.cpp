@@ -117,6 +117,7 @@ bool OpenStandardInput(const LoadToken& token, ListState& list)
     if (result != 0)
         CurrentBuffer.PartialLoad = 1;
     CurrentBuffer.CrLfLineEnds = LastReadLineEnds == CrLfLineEnds;
+    CurrentBuffer.ByteOrderMark = LastReadByteOrderMark;
     const bool anyText = CurrentBuffer.lineCount > 0;
     if (!anyText && !InsertLineAfter(0, nullptr))
         return false;
@@ -313,6 +314,7 @@ int PrepareCurrentFile()
         if (result != 0)
             CurrentBuffer.PartialLoad = 1;
         CurrentBuffer.CrLfLineEnds = LastReadLineEnds == CrLfLineEnds;
+        CurrentBuffer.ByteOrderMark = LastReadByteOrderMark;
         CurrentBuffer.DiskFile = LastReadIdentity;
         if (CurrentBuffer.FileAttributes & ReadOnlyAttribute) {
             ShowStatusMessage("File is READONLY");

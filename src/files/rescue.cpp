@@ -1,6 +1,7 @@
 #include "files/rescue.h"
 
 #include "files/output_buffer.h"
+#include "files/text_reader.h"
 #include "platform/dos_files.h"
 #include "platform/safe_replace.h"
 #include "text/buffer_ring.h"
@@ -26,6 +27,8 @@ bool WriteBufferText(int handle, const FileBuffer& buffer, bool dirtyLine)
     static uint8_t cursorLine[MaxLineBytes];
     const size_t cursorLineLength =
         size_t(ColumnsToStored(CurrentLine.text, CurrentLine.length, cursorLine, MaxLineBytes));
+    if (buffer.ByteOrderMark)
+        AddOutput(out, ByteOrderMarkBytes, sizeof ByteOrderMarkBytes, "");
     int32_t line = 1;
     for (PoolAddr node = Node(buffer.endMarker)->next; node != buffer.endMarker;
          node = Node(node)->next, ++line) {

@@ -1,5 +1,6 @@
 #include "files/text_reader.h"
 
+#include "base/settings.h"
 #include "base/text_utils.h"
 #include "files/line_splitter.h"
 #include "platform/dos_files.h"
@@ -10,17 +11,26 @@
 #include "text/line_pool.h"
 #include "ui/messages.h"
 
+#include <cstring>
+
 int8_t LastReadLineEnds;
+bool LastReadByteOrderMark;
 FileIdentity LastReadIdentity;
 
 void InitTextReader()
 {
     LastReadLineEnds = NoLineEndSeen;
+    LastReadByteOrderMark = false;
     LastReadIdentity = FileIdentity{};
 }
 
-// A chunk of 32 paragraphs or less cannot hold a line and its carry.
-constexpr size_t MinReadChunkParagraphs = 32;
+// A chunk of 32 paragraphs or less cannot hold a line and its carry; under
+// utf8, where a line may take MaxLineBytes, one of 129 or less.
+static size_t MinReadChunkParagraphs()
+{
+    return Utf8Text() ? MaxUtf8CarryLength / 16 + 1 : 32;
+}
+
 // Blocks asked for in a row: all are held until the last, which is used, so
 // the chunk sits above the room of three chunks that the new lines will take.
 constexpr int ChunkTries = 4;
@@ -29,7 +39,7 @@ constexpr int ChunkTries = 4;
 static PoolAddr TakeChunk(size_t& bytes)
 {
     const size_t paragraphs = ReadChunkParagraphs(PoolTotalFree(), PoolLargestFree());
-    if (paragraphs <= MinReadChunkParagraphs)
+    if (paragraphs <= MinReadChunkParagraphs())
         return NullAddr;
     bytes = paragraphs * 16;
     PoolAddr taken[ChunkTries];
@@ -66,6 +76,25 @@ static bool StoreChunk(const uint8_t* data, size_t length, bool endOfFile, LineS
     return stored;
 }
 
+// The reading of a file starts: under utf8 a byte-order mark at the file's
+// start is no text; it is noted, so the file is written back with it.
+static LineSplitState StartReading()
+{
+    LineSplitState state;
+    state.utf8 = Utf8Text();
+    LastReadByteOrderMark = false;
+    return state;
+}
+
+static size_t SkipByteOrderMark(const uint8_t* data, size_t length)
+{
+    if (!Utf8Text() || length < sizeof ByteOrderMarkBytes ||
+        std::memcmp(data, ByteOrderMarkBytes, sizeof ByteOrderMarkBytes) != 0)
+        return 0;
+    LastReadByteOrderMark = true;
+    return sizeof ByteOrderMarkBytes;
+}
+
 static int EndReading(const LineSplitState& state, int result)
 {
     LastReadLineEnds = state.lineEnds;
@@ -93,10 +122,11 @@ int ReadTextFile(const char* name)
     LastReadIdentity = IdentityOfHandle(handle);
     ShowStatusMessage("Reading...");
 
-    LineSplitState state;
+    LineSplitState state = StartReading();
     const int32_t linesBefore = CurrentBuffer.lineCount;
     int result = 0;
     bool endOfFile = false;
+    bool firstChunk = true;
     while (result == 0 && !endOfFile) {
         size_t chunkBytes = 0;
         const PoolAddr chunk = TakeChunk(chunkBytes);
@@ -116,7 +146,9 @@ int ReadTextFile(const char* name)
         }
         endOfFile = got < asked;
         CopyBytes(buffer, state.carry, state.carryLength);
-        if (!StoreChunk(buffer, state.carryLength + got, endOfFile, state))
+        const size_t skipped = firstChunk ? SkipByteOrderMark(buffer, got) : 0;
+        firstChunk = false;
+        if (!StoreChunk(buffer + skipped, state.carryLength + got - skipped, endOfFile, state))
             result = LoadOutOfMemory;
         PoolFree(chunk, chunkBytes);
     }
@@ -126,6 +158,8 @@ int ReadTextFile(const char* name)
 
 int ReadTextBytes(const uint8_t* data, size_t length)
 {
-    LineSplitState state;
-    return EndReading(state, StoreChunk(data, length, true, state) ? 0 : LoadOutOfMemory);
+    LineSplitState state = StartReading();
+    const size_t skipped = SkipByteOrderMark(data, length);
+    return EndReading(
+        state, StoreChunk(data + skipped, length - skipped, true, state) ? 0 : LoadOutOfMemory);
 }

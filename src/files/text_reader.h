@@ -14,6 +14,10 @@ constexpr int LoadOutOfMemory = -6;   // memory ran out; what was read stays
 // The LineEndKind (files/line_splitter.h) of the first line end of the file
 // read last; it decides how the file is written back.
 extern int8_t LastReadLineEnds;
+// The UTF-8 byte-order mark, and whether the file read last began with one
+// under utf8: it was kept out of the text, and a save writes it back.
+constexpr uint8_t ByteOrderMarkBytes[3] = {0xEF, 0xBB, 0xBF};
+extern bool LastReadByteOrderMark;
 // The file read last as it was when it was opened: what a save later
 // compares the disk with.
 extern FileIdentity LastReadIdentity;

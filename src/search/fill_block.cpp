@@ -2,12 +2,14 @@
 #include "search/fill_block.h"
 
 #include "base/redraw_flags.h"
+#include "base/settings.h"
 #include "edit/cursor.h"
 #include "search/search_commands.h"
 #include "text/block_marks.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/cursor_column.h"
+#include "text/line_columns.h"
 #include "text/line_node.h"
 #include "ui/prompt_line.h"
 
@@ -48,12 +50,18 @@ int16_t FillBlock()
     char answer[FillTextSize] = {};
     char kept[FillTextSize];
     std::strcpy(kept, FillCharacter);
-    if (PromptLine("Fill block with:", answer, FillCharacter, FillTextSize, false) != 1) {
+    // One character: under cp437 one byte, under utf8 the bytes of one.
+    const int room = Utf8Text() ? FillTextSize : 2;
+    const int length = PromptLine("Fill block with:", answer, FillCharacter, room, false);
+    const auto* typed = reinterpret_cast<const uint8_t*>(answer);
+    if (length < 1 || CharBytesAt(typed, length) != length) {
         // Only a character entered becomes the next offer.
         std::strcpy(FillCharacter, kept);
         return 0;
     }
-    const uint8_t ch = uint8_t(answer[0]);
+    TextChar columns[2] = {}; // room for a wide one
+    BytesToColumns(typed, length, columns, 2);
+    const TextChar ch = columns[0];
     const ColumnSnapshot column = SaveColumn();
     const int32_t cursorLine = CurrentBuffer.currentLineNumber;
 
@@ -63,8 +71,14 @@ int16_t FillBlock()
         EnsureLine();
         SetCursorColumn(fill.left);
         PadToCursor();
-        if (fill.left <= fill.right)
-            PutCharRepeat(fill.right - fill.left + 1, ch);
+        // A wide character fills two columns at a time; an odd one left
+        // over takes a blank.
+        const int columns = fill.right - fill.left + 1;
+        const int width = ColumnsOf(ch);
+        if (columns > 0)
+            PutCharRepeat(columns / width, ch);
+        if (columns > 0 && columns % width != 0)
+            PutChar(' ');
         LineDirty = true;
         if (line >= BlockEndLine || !MoveDown())
             break;

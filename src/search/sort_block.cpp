@@ -5,6 +5,7 @@
 #include "text/block_marks.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
+#include "text/line_columns.h"
 #include "text/line_node.h"
 #include "text/line_sort.h"
 #include "text/window_ring.h"
@@ -24,9 +25,42 @@ struct KeyColumns {
 // differing byte, or the keys agree over the shorter one and a's is longer.
 // A key is the line's part in the block's columns; a line ending before them
 // has an empty key.
+// Under utf8 a key is the bytes of the characters in the key's columns, a
+// wide character at either edge whole: UTF-8 bytes compare in the order of
+// the code points.
+struct KeyBytes {
+    const uint8_t* text;
+    int length;
+};
+KeyBytes Utf8Key(PoolAddr node, const KeyColumns& key)
+{
+    const uint8_t* text = NodeText(node);
+    const int length = NodeLength(node);
+    const int last = key.first + key.width - 1;
+    int column = 1; // where the next character starts
+    int at = 0;
+    int begin = -1;
+    while (at < length && column <= last) {
+        int bytes = 0;
+        const int width = ColumnsOf(StoredCharAt(text + at, length - at, bytes));
+        if (begin < 0 && column + width - 1 >= key.first)
+            begin = at;
+        column += width;
+        at += bytes;
+    }
+    return begin < 0 ? KeyBytes{text, 0} : KeyBytes{text + begin, at - begin};
+}
+
 bool SortsAfter(PoolAddr a, PoolAddr b, const void* columns)
 {
     const KeyColumns& key = *static_cast<const KeyColumns*>(columns);
+    if (Utf8Text()) {
+        const KeyBytes keyA = Utf8Key(a, key);
+        const KeyBytes keyB = Utf8Key(b, key);
+        const int shorter = std::min(keyA.length, keyB.length);
+        const int order = shorter == 0 ? 0 : std::memcmp(keyA.text, keyB.text, size_t(shorter));
+        return order > 0 || (order == 0 && keyA.length > keyB.length);
+    }
     const int lengthA = std::clamp(NodeLength(a) - (key.first - 1), 0, key.width);
     const int lengthB = std::clamp(NodeLength(b) - (key.first - 1), 0, key.width);
     const uint8_t* textA = NodeText(a) + key.first - 1;

@@ -177,6 +177,28 @@ int CharBytesAt(const uint8_t* text, int length)
     return Utf8Text() ? ReadUtf8Char(text, length).bytes : 1;
 }
 
+int PieceOfColumns(const uint8_t* text, int length, int columns, int maxBytes)
+{
+    if (!Utf8Text())
+        return std::min({length, columns, maxBytes});
+    int taken = 0;
+    int bytes = 0;
+    while (bytes < length) {
+        int width = 1;
+        int size = 1;
+        if (text[bytes] >= 0x80 || (bytes + 1 < length && text[bytes + 1] >= 0x80)) {
+            const Utf8Char read = ReadUtf8Char(text + bytes, length - bytes);
+            width = read.wide ? 2 : 1;
+            size = read.bytes;
+        }
+        if (bytes > 0 && (taken + width > columns || bytes + size > maxBytes))
+            break;
+        taken += width;
+        bytes += size;
+    }
+    return bytes;
+}
+
 int ColumnsOf(TextChar c)
 {
     return Utf8Text() && !IsBadByte(c) && c != WideTail && CharWidth(BaseOf(c)) == 2 ? 2 : 1;

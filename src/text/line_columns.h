@@ -57,6 +57,11 @@ TextChar StoredCharBefore(const uint8_t* text, int index);
 // cp437 always one. 0 for no bytes.
 int CharBytesAt(const uint8_t* text, int length);
 
+// The bytes of the longest start of `length` stored bytes that takes at
+// most `columns` columns (a tab counting one) and `maxBytes` bytes, in whole
+// characters; at least one character. Under cp437 each byte is a column.
+int PieceOfColumns(const uint8_t* text, int length, int columns, int maxBytes);
+
 // The columns a character takes: 2 for a wide one under utf8, else 1.
 int ColumnsOf(TextChar c);
 

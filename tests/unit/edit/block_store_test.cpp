@@ -510,3 +510,54 @@ INSTANTIATE_TEST_SUITE_P(Blocks, CharBlockStore,
                          });
 
 } // namespace
+
+namespace {
+
+class Utf8Blocks : public EditTest {
+  protected:
+    void SetUp() override
+    {
+        EditTest::SetUp();
+        Settings.Encoding = EncodingUtf8;
+    }
+};
+
+// a(1) 日(2-3) b(4) c(5) / 0-6 / x(1) y(2) 本(3-4) z(5): columns 3 and 4.
+TEST_F(Utf8Blocks, AColumnBlockEdgeInsideAWideCharacterTakesAllOfIt)
+{
+    Open({"a\xE6\x97\xA5"
+          "bc",
+          "0123456",
+          "xy\xE6\x9C\xAC"
+          "z"});
+    MarkBlock(ColumnBlock, 1, 3, 3, 5);
+    EXPECT_EQ(Cut(), 1);
+    EXPECT_EQ(LinesNamed("++sys1++"), (Text{"\xE6\x97\xA5"
+                                            "b",
+                                            "23", "\xE6\x9C\xAC"}));
+    EXPECT_EQ(Lines(), (Text{"ac", "01456", "xyz"}));
+    At(1, 2);
+    EXPECT_EQ(Paste(), 1);
+    EXPECT_EQ(Lines(), (Text{"a\xE6\x97\xA5"
+                             "bc",
+                             "0231456",
+                             "x\xE6\x9C\xAC"
+                             "yz"}));
+}
+
+TEST_F(Utf8Blocks, ACharacterBlockCopiesCharactersWhole)
+{
+    Open({"caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC!"});
+    At(1, 4);
+    MarkBegin();
+    At(1, 8); // after é, the blank and 日
+    MarkEnd();
+    EXPECT_EQ(Copy(), 1);
+    EXPECT_EQ(LinesNamed("++sys1++"), (Text{"\xC3\xA9 \xE6\x97\xA5"}));
+    At(1, 1);
+    EXPECT_EQ(Paste(), 1);
+    EXPECT_EQ(Lines(), (Text{"\xC3\xA9 \xE6\x97\xA5"
+                             "caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC!"}));
+}
+
+} // namespace

@@ -229,3 +229,52 @@ TEST_F(WrapTest, ReformatKeepsTwoBlanksAfterASentenceWhenBlanksSurvive)
 }
 
 } // namespace
+
+namespace {
+
+class Utf8WrapTest : public EditTest {
+  protected:
+    void SetUp() override
+    {
+        EditTest::SetUp();
+        Settings.Encoding = EncodingUtf8;
+    }
+};
+
+// Margins count columns: an accented letter is one, a wide character two.
+TEST_F(Utf8WrapTest, TypingPastTheMarginWrapsByColumns)
+{
+    Settings.WordWrap = 1;
+    Settings.RightMargin = 12;
+    Open({""});
+    Type("caf\xC3\xA9 na\xC3\xAFve \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E ok");
+    EXPECT_EQ(Lines(),
+              (Lines_t{"caf\xC3\xA9 na\xC3\xAFve", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E ok"}));
+    EXPECT_EQ(LineNo(), 2);
+    EXPECT_EQ(Col(), 10);
+}
+
+TEST_F(Utf8WrapTest, AReformatFillsLinesByColumns)
+{
+    Settings.RightMargin = 10;
+    Open({"\xC3\xA9t\xC3\xA9 \xC3\xA0 l'\xC3\xA9"
+          "cole",
+          "\xE6\x97\xA5\xE6\x9C\xAC \xE8\xAA\x9E\xE8\xAA\x9E x y"});
+    EXPECT_EQ(ReformatParagraph(), 1);
+    // été à (5) and l'école (7) take 13 columns; l'école and 日本 12; 日本
+    // 語語 and x 11.
+    EXPECT_EQ(Lines(), (Lines_t{"\xC3\xA9t\xC3\xA9 \xC3\xA0",
+                                "l'\xC3\xA9"
+                                "cole",
+                                "\xE6\x97\xA5\xE6\x9C\xAC \xE8\xAA\x9E\xE8\xAA\x9E", "x y"}));
+}
+
+TEST_F(Utf8WrapTest, CentringCountsColumns)
+{
+    Settings.RightMargin = 10;
+    Open({"\xE6\x97\xA5\xE6\x9C\xAC"});
+    EXPECT_EQ(CenterLine(), 1);
+    EXPECT_EQ(Lines(), (Lines_t{"   \xE6\x97\xA5\xE6\x9C\xAC"}));
+}
+
+} // namespace

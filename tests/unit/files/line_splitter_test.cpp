@@ -1,3 +1,4 @@
+#include "base/settings.h"
 #include "files/line_splitter.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +15,10 @@ struct Split {
 
 // Reads `bytes` as the reader does, `chunk` new bytes at a time behind the
 // carry; the last chunk is the end of the file.
-Split SplitInChunks(const std::string& bytes, size_t chunk)
+Split SplitInChunks(const std::string& bytes, size_t chunk, bool utf8 = false)
 {
     LineSplitState state;
+    state.utf8 = utf8;
     Split result;
     auto store = [&](const uint8_t* text, size_t length) {
         result.lines.emplace_back(reinterpret_cast<const char*>(text), length);
@@ -127,4 +129,57 @@ TEST(ReadChunkParagraphs, TakesTheSmallestLimit)
     EXPECT_EQ(ReadChunkParagraphs(100000, 200), 200u);
     EXPECT_EQ(ReadChunkParagraphs(128, 128), 32u);
     EXPECT_EQ(ReadChunkParagraphs(0, 0), 0u);
+}
+
+namespace {
+
+std::string Repeated(const std::string& piece, int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += piece;
+    return text;
+}
+
+} // namespace
+
+// Under utf8 a line holds 512 columns of characters, so it may have more
+// bytes, and it is never cut inside a character.
+TEST(LineSplitter, Utf8LinesAreCutByColumnsBetweenCharacters)
+{
+    InitSettings();
+    Settings.Encoding = EncodingUtf8;
+    const std::string e = "\xC3\xA9";
+    const std::string wide = "\xE6\x97\xA5";
+    const struct {
+        const char* what;
+        std::string bytes;
+        Lines lines;
+        size_t splits;
+    } cases[] = {
+        {"600 bytes in 300 columns", Repeated(e, 300) + "\nz\n", {Repeated(e, 300), "z"}, 0},
+        {"512 columns of two bytes", Repeated(e, 512) + "\n", {Repeated(e, 512)}, 0},
+        {"513 columns", Repeated(e, 513) + "\n", {Repeated(e, 512), e}, 1},
+        {"wide: 600 columns",
+         Repeated(wide, 300) + "\n",
+         {Repeated(wide, 256), Repeated(wide, 44)},
+         1},
+        {"a wide character across column 512",
+         "x" + Repeated(wide, 256) + "\n",
+         {"x" + Repeated(wide, 255), wide},
+         1},
+        {"no line end at the file's end", Repeated(e, 600), {Repeated(e, 512), Repeated(e, 88)}, 1},
+        {"bad bytes are a column each",
+         std::string(600, '\xE9') + "\n",
+         {std::string(512, '\xE9'), std::string(88, '\xE9')},
+         1},
+    };
+    for (const auto& c : cases) {
+        for (size_t chunk : {size_t(3000), size_t(2100), size_t(4096)}) {
+            const Split split = SplitInChunks(c.bytes, chunk, true);
+            EXPECT_EQ(split.lines, c.lines) << c.what << ", chunk " << chunk;
+            EXPECT_EQ(split.longLineSplits, c.splits) << c.what << ", chunk " << chunk;
+        }
+    }
+    InitSettings();
 }

@@ -109,3 +109,54 @@ TEST_F(CaseTest, ABlockInAnotherFileIsNotTheCursorsBlock)
 }
 
 } // namespace
+
+namespace {
+
+class Utf8CaseTest : public SearchFixture {
+  protected:
+    void SetUp() override
+    {
+        SearchFixture::SetUp();
+        Settings.Encoding = EncodingUtf8;
+    }
+};
+
+// Under utf8 every letter that has a case changes; a character keeps its
+// marks; bad bytes and letters without a simple mapping stay.
+TEST_F(Utf8CaseTest, EveryCasedLetterOfTheBlockChanges)
+{
+    struct Case {
+        int16_t (*command)();
+        std::string line;
+        std::string after;
+    };
+    const Case cases[] = {
+        {Upper, "\xC3\xA9lan \xC3\x9F \xCF\x83\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1",
+         "\xC3\x89LAN \xC3\x9F \xCE\xA3\xCE\x9F\xCE\xA6\xCE\x8A\xCE\x91"},
+        {Lower,
+         "\xC3\x89"
+         "COLE \xD0\x96",
+         "\xC3\xA9"
+         "cole \xD0\xB6"},
+        {Flip, "E\xCC\x81t\xC3\xA9 \xE6\x97\xA5\xE9", "e\xCC\x81T\xC3\x89 \xE6\x97\xA5\xE9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        FreshFile();
+        Lines({c.line});
+        MarkBlock(LineBlock, 1, 1, 1, BlockEndOfLine);
+        EXPECT_EQ(c.command(), 1);
+        EXPECT_EQ(Text(), std::vector<std::string>{c.after});
+    }
+}
+
+TEST_F(Utf8CaseTest, OutsideTheBlockTheCharacterUnderTheCursor)
+{
+    FreshFile();
+    Lines({"a\xE6\x97\xA5\xC3\xA9z"});
+    At(1, 4); // é, after the two columns of 日
+    EXPECT_EQ(Upper(), 1);
+    EXPECT_EQ(Text(), std::vector<std::string>{"a\xE6\x97\xA5\xC3\x89z"});
+}
+
+} // namespace

@@ -128,3 +128,48 @@ TEST_F(FillTest, NothingHappensWithoutABlockOrACharacter)
 }
 
 } // namespace
+
+namespace {
+
+class Utf8FillTest : public SearchFixture {
+  protected:
+    void SetUp() override
+    {
+        SearchFixture::SetUp();
+        Settings.Encoding = EncodingUtf8;
+    }
+};
+
+TEST_F(Utf8FillTest, TheFillCharacterIsOneCharacterOfAnyWidth)
+{
+    struct Case {
+        const char* keys;
+        std::string filled;
+    };
+    const Case cases[] = {
+        {"\xC3\xA9<Enter>", "a\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+                            "g"},
+        // Two columns at a time, the odd one left over a blank.
+        {"\xE6\x97\xA5<Enter>", "a\xE6\x97\xA5\xE6\x97\xA5 g"},
+        // A code page 437 code typed with Alt and the keypad is its glyph's character.
+        {"<Char-219><Enter>", "a\xE2\x96\x88\xE2\x96\x88\xE2\x96\x88\xE2\x96\x88\xE2\x96\x88g"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        FreshFile();
+        Lines({"abcdefg"});
+        MarkBlock(ColumnBlock, 1, 2, 1, 7);
+        Keys(std::string("<BkSp>") + c.keys);
+        EXPECT_EQ(FillBlock(), 1);
+        EXPECT_EQ(Text(), std::vector<std::string>{c.filled});
+    }
+    // Two characters are no fill character.
+    FreshFile();
+    Lines({"abcdefg"});
+    MarkBlock(ColumnBlock, 1, 2, 1, 7);
+    Keys("<BkSp>\xC3\xA9x<Enter>");
+    EXPECT_EQ(FillBlock(), 0);
+    EXPECT_EQ(Text(), std::vector<std::string>{"abcdefg"});
+}
+
+} // namespace

@@ -181,3 +181,33 @@ TEST_F(SortTest, AHundredThousandLinesSortInPlace)
 }
 
 } // namespace
+
+namespace {
+
+class Utf8SortTest : public SortTest {
+  protected:
+    void SetUp() override
+    {
+        SortTest::SetUp();
+        Settings.Encoding = EncodingUtf8;
+    }
+};
+
+// The key is the characters in the block's columns, whatever bytes stand
+// before them, compared by code point.
+TEST_F(Utf8SortTest, KeysAreTheCharactersInTheBlocksColumns)
+{
+    FreshFile();
+    Lines({"\xC3\xA9xb", "aaa",
+           "\xE6\x97\xA5"
+           "c",
+           "\xC3\xA9\xC3\xA9\xC3\xA9", "zz\xC3\xA0"});
+    MarkColumns(1, 3, 5, 4);
+    EXPECT_EQ(Sort(), 1);
+    EXPECT_EQ(Text(), (std::vector<std::string>{"aaa", "\xC3\xA9xb",
+                                                "\xE6\x97\xA5"
+                                                "c",
+                                                "zz\xC3\xA0", "\xC3\xA9\xC3\xA9\xC3\xA9"}));
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "base/events.h"
 #include "base/redraw_flags.h"
 #include "base/settings.h"
+#include "base/utf8.h"
 #include "edit/cursor.h"
 #include "edit/edit_commands.h"
 #include "edit/editing.h"
@@ -18,6 +19,7 @@
 #include "text/text_storage.h"
 #include "text/window_ring.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -86,13 +88,20 @@ class EditTest : public EditorFixture {
         return std::string(reinterpret_cast<const char*>(line.text), size_t(line.length));
     }
 
-    // Each character arrives as a typed key.
+    // Each character arrives as a typed key: under cp437 each byte, under
+    // utf8 each UTF-8 character as the terminal delivers it.
     void Type(const std::string& text)
     {
-        for (char ch : text) {
-            CurrentEvent.ch = uint8_t(ch);
+        const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+        for (size_t i = 0; i < text.size();) {
+            char32_t cp = bytes[i];
+            const int length =
+                Utf8Text() && cp >= 0x80 ? DecodeUtf8(bytes + i, int(text.size() - i), cp) : 1;
+            CurrentEvent.ch = length > 1 ? '?' : bytes[i];
+            CurrentEvent.text = length > 1 ? cp : 0;
             CurrentEvent.command = CommandId::InsertChar;
             InsertChar();
+            i += size_t(std::max(length, 1));
         }
     }
 

@@ -76,9 +76,9 @@ class FileCommandFixture : public EditorFixture {
 
     void Keys(const std::string& script)
     {
-        std::vector<KeyCode> keys;
+        std::vector<TypedKey> keys;
         std::string error;
-        ASSERT_TRUE(ParseKeyScript(script, keys, error)) << error;
+        ASSERT_TRUE(ParseKeyScript(script, keys, error, Utf8Text())) << error;
         backend.keys.insert(backend.keys.end(), keys.begin(), keys.end());
     }
 
