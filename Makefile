@@ -9,7 +9,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all run test check clang fuzz bench deps clean install uninstall deb
+.PHONY: all run test check clang fuzz bench format deps clean install uninstall deb
 
 all: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j$(JOBS)
@@ -44,6 +44,10 @@ fuzz:
 
 bench: all
 	./$(BUILD)/tavlo_bench
+
+# Formats every C++ file as .clang-format says; `make test` checks it.
+format: deps
+	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format --style=file -i
 
 install: all
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"

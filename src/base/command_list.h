@@ -8,6 +8,7 @@
 // reader-handled ids DoNothing.
 #pragma once
 
+// clang-format off
 #define TAVLO_COMMANDS(X) \
     X(  0, BeginFile, BeginFile) \
     X(  1, BeginLine, BeginLine) \
@@ -194,3 +195,4 @@
     X(182, IfInBlock, IfInBlock) \
     X(183, Undo, Undo) \
     X(184, Redo, Redo)
+// clang-format on

@@ -8,10 +8,10 @@
 
 #include "base/key_event.h"
 
-extern KeyEvent CurrentEvent;     // the event of the command being handled
-extern KeyEvent PreviousEvent;    // the event RepeatCmd repeats
-extern KeyEvent MacroStartEvent;  // the event that started the macro now playing
-extern bool EventPending;         // CurrentEvent already holds the next command: no key is read
+extern KeyEvent CurrentEvent;    // the event of the command being handled
+extern KeyEvent PreviousEvent;   // the event RepeatCmd repeats
+extern KeyEvent MacroStartEvent; // the event that started the macro now playing
+extern bool EventPending;        // CurrentEvent already holds the next command: no key is read
 
 // Start values: empty events, nothing pending.
 void InitEvents();

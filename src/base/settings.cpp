@@ -2,4 +2,7 @@
 
 SettingsRecord Settings;
 
-void InitSettings() { Settings = SettingsRecord{}; }
+void InitSettings()
+{
+    Settings = SettingsRecord{};
+}

@@ -76,9 +76,9 @@ struct SettingsRecord {
     uint8_t EnterKeepsLine = 0;
     uint8_t DeleteJoinsLines = 1;
     uint8_t StripTrailingSpaces = 1;
-    uint16_t UndeleteLimit = 50;     // entries per undelete buffer; 0 keeps none
-    uint16_t UndoLevels = 1000;      // undo steps kept per file; 0 turns undo off
-    uint32_t UndoMemory = 262144;    // kilobytes the undo history of all files may take
+    uint16_t UndeleteLimit = 50;  // entries per undelete buffer; 0 keeps none
+    uint16_t UndoLevels = 1000;   // undo steps kept per file; 0 turns undo off
+    uint32_t UndoMemory = 262144; // kilobytes the undo history of all files may take
     uint8_t BlockDefaultsToLine = 1;
     uint8_t PasteLinesAbove = 0;
     uint8_t TabShiftsBlock = 0;

@@ -25,14 +25,36 @@ constexpr TextChar ClusterBase = 0x200000;
 // a column of its own.
 constexpr int MaxClusterLength = 16;
 
-constexpr bool IsCodePoint(TextChar c) { return c < WideTail; }
-constexpr bool IsBadByte(TextChar c) { return c >= BadByteBase && c < BadByteBase + 256; }
-constexpr bool IsCluster(TextChar c) { return c >= ClusterBase; }
-constexpr TextChar BadByte(uint8_t byte) { return BadByteBase + byte; }
-constexpr uint8_t BadByteValue(TextChar c) { return uint8_t(c - BadByteBase); }
+constexpr bool IsCodePoint(TextChar c)
+{
+    return c < WideTail;
+}
+
+constexpr bool IsBadByte(TextChar c)
+{
+    return c >= BadByteBase && c < BadByteBase + 256;
+}
+
+constexpr bool IsCluster(TextChar c)
+{
+    return c >= ClusterBase;
+}
+
+constexpr TextChar BadByte(uint8_t byte)
+{
+    return BadByteBase + byte;
+}
+
+constexpr uint8_t BadByteValue(TextChar c)
+{
+    return uint8_t(c - BadByteBase);
+}
 
 // A code point drawn as a control character: C0, DEL and C1.
-constexpr bool IsControlCode(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp < 0xA0); }
+constexpr bool IsControlCode(char32_t cp)
+{
+    return cp < 0x20 || (cp >= 0x7F && cp < 0xA0);
+}
 
 // The cluster of these code points (count 2..MaxClusterLength), the same
 // value for the same code points.

@@ -86,7 +86,7 @@ struct CursorState {
 };
 CursorState SaveCursor();
 void RestoreCursor(const CursorState& state);
-Cell ReadCell();          // the cell under the hardware cursor
+Cell ReadCell(); // the cell under the hardware cursor
 
 // Writes min(length, width) characters and pads with blanks to width; a
 // length of 0 or less writes width blanks.

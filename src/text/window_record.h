@@ -5,9 +5,9 @@
 // windows out and draws them.
 #pragma once
 
-#include <cstdint>
-
 #include "text/pool_address.h"
+
+#include <cstdint>
 
 // A window's copy of the view fields of the buffer it shows.
 struct WindowView {
@@ -17,23 +17,23 @@ struct WindowView {
     int cursorCol = 1;
     int scrollOffset = 0;
     int32_t lineNumber = 0;
-    PoolAddr node = NullAddr;  // the cursor line's node
+    PoolAddr node = NullAddr; // the cursor line's node
 };
 
 // All rows are text-area rows, 1-based. Records live in the line pool.
 struct Window {
-    PoolAddr next;     // the window below; the bottom one's next is the top one
+    PoolAddr next; // the window below; the bottom one's next is the top one
     PoolAddr prev;
-    int left;          // always 1
-    int top;           // first text row (status row excluded)
-    int right;         // last column: the text area's width
-    int bottom;        // last text row (status row excluded)
-    int totalHeight;   // rows including the status row
-    int textRows;      // totalHeight - 1
-    int width;         // right - left + 1
-    int statusRow;     // row of the window's status line
-    int visibleRows;   // rows the cursor may use (= textRows)
-    uint32_t serial;   // unique number given at creation
-    PoolAddr buffer;   // the FileBuffer shown
+    int left;        // always 1
+    int top;         // first text row (status row excluded)
+    int right;       // last column: the text area's width
+    int bottom;      // last text row (status row excluded)
+    int totalHeight; // rows including the status row
+    int textRows;    // totalHeight - 1
+    int width;       // right - left + 1
+    int statusRow;   // row of the window's status line
+    int visibleRows; // rows the cursor may use (= textRows)
+    uint32_t serial; // unique number given at creation
+    PoolAddr buffer; // the FileBuffer shown
     WindowView view;
 };

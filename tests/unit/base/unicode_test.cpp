@@ -1,5 +1,4 @@
 #include "base/unicode.h"
-
 #include "platform/cp437.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +11,7 @@ TEST(Unicode, WidthsAsTerminalsShowThem)
         char32_t cp;
         int width;
     };
+    // clang-format off
     const Case cases[] = {
         {U'a', 1},     {U'é', 1},     {0x00AD, 1},  // the soft hyphen shows
         {U'—', 1},     {U'“', 1},     {U'Ω', 1},     {0x263A, 1}, // ☺, text style by default
@@ -24,6 +24,7 @@ TEST(Unicode, WidthsAsTerminalsShowThem)
         {0x0915, 1},   {0x093E, 1},   // Devanagari: a letter, a spacing vowel sign
         {0x10FFFF, 1}, {0xE000, 1},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(CharWidth(c.cp), c.width) << std::hex << uint32_t(c.cp);
 }
@@ -42,6 +43,7 @@ TEST(Unicode, CaseMappingsOfCasedLettersOfEveryScript)
         char32_t lower;
         char32_t folded;
     };
+    // clang-format off
     const Case cases[] = {
         {U'a', U'A', U'a', U'a'},       {U'É', U'É', U'é', U'é'},
         {U'é', U'É', U'é', U'é'},       {U'ß', U'ß', U'ß', U'ß'},
@@ -52,6 +54,7 @@ TEST(Unicode, CaseMappingsOfCasedLettersOfEveryScript)
         {U'日', U'日', U'日', U'日'},   {U'1', U'1', U'1', U'1'},
         {0x10400, 0x10400, 0x10428, 0x10428}, // Deseret, beyond the first plane
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(UpperCaseOf(c.cp), c.upper) << std::hex << uint32_t(c.cp);
         EXPECT_EQ(LowerCaseOf(c.cp), c.lower) << std::hex << uint32_t(c.cp);
@@ -61,10 +64,12 @@ TEST(Unicode, CaseMappingsOfCasedLettersOfEveryScript)
 
 TEST(Unicode, WordLettersAreLettersMarksAndDigitsOfEveryScript)
 {
-    for (char32_t cp : std::initializer_list<char32_t>{U'a', U'Z', U'7', U'é', U'ß', U'日', U'ж', U'ا', U'٣', U'क', 0x093E,
-                        0x0301, U'ー', U'ª'})
+    for (char32_t cp :
+         std::initializer_list<char32_t>{U'a', U'Z', U'7', U'é', U'ß', U'日', U'ж', U'ا', U'٣',
+                                         U'क', 0x093E, 0x0301, U'ー', U'ª'})
         EXPECT_TRUE(IsWordLetter(cp)) << std::hex << uint32_t(cp);
-    for (char32_t cp : std::initializer_list<char32_t>{U' ', U'_', U'-', U'—', U'“', U'.', U'€', 0x3000, 0x00A0, U'½', 0x1F600})
+    for (char32_t cp : std::initializer_list<char32_t>{U' ', U'_', U'-', U'—', U'“', U'.', U'€',
+                                                       0x3000, 0x00A0, U'½', 0x1F600})
         EXPECT_FALSE(IsWordLetter(cp)) << std::hex << uint32_t(cp);
 }
 
