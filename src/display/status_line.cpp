@@ -39,7 +39,7 @@ StatusFacts CurrentFacts()
         // The file is changed the moment its cursor line is, before the line
         // is written back.
         CurrentBuffer.Modified != 0 || LineDirty,
-        CurrentBuffer.FileName,
+        ShownFileName(CurrentBuffer),
     };
 }
 
@@ -48,7 +48,7 @@ StatusFacts CurrentFacts()
 // after it.
 void DrawWholeUtf8Line(int width)
 {
-    const char* name = CurrentBuffer.FileName;
+    const char* name = ShownFileName(CurrentBuffer);
     const int before = std::min(FileNameOffset, width);
     WriteText(StatusBuffer, before, before);
     const int nameWidth = std::min(FileNameWidth, width - before);

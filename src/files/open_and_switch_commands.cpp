@@ -68,12 +68,13 @@ void CollectFileNames(char* items, size_t room, PickListBox& box)
     do {
         const FileBuffer& buffer = BufferAt(record);
         if (buffer.kind == FileKind) {
-            const size_t whole = std::strlen(buffer.FileName);
+            const char* name = ShownFileName(buffer);
+            const size_t whole = std::strlen(name);
             const size_t length = std::min(whole, itemRoom);
             if (used + 1 + length > room)
                 break;
             items[used] = char(length);
-            std::memcpy(items + used + 1, buffer.FileName + (whole - length), length);
+            std::memcpy(items + used + 1, name + (whole - length), length);
             used += 1 + length;
             ++box.count;
             box.width = std::max(box.width, int(length));

@@ -44,7 +44,7 @@ int16_t QuitNow()
         if (IsOn(Settings.PromptAfterLastQuit) && !AllFilesRunning)
             BackToStartScreen = true;
     }
-    ShowStatusMessage(JoinMessage({"Quitting ", CurrentBuffer.FileName}));
+    ShowStatusMessage(JoinMessage({"Quitting ", ShownFileName(CurrentBuffer)}));
     const uint32_t file = CurrentBuffer.id;
     if (CurrentBuffer.undeleteBuffer != NullAddr)
         DeleteBuffer(BufferAt(CurrentBuffer.undeleteBuffer).id);

@@ -57,3 +57,10 @@ struct FileBuffer {
 
     char FileName[PATH_MAX]; // NUL-terminated; for a file, its full path
 };
+
+// The name shown for a buffer: the text piped in has no name until it is
+// saved, and an empty field would look like a fault.
+inline const char* ShownFileName(const FileBuffer& buffer)
+{
+    return buffer.FileName[0] != '\0' ? buffer.FileName : "(standard input)";
+}
