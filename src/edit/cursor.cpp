@@ -138,6 +138,16 @@ void KeepCursorOnCharacter()
     const int col = CurrentBuffer.cursorCol;
     if (CharStart(CurrentLine.text, CurrentLine.length, col) != col)
         SetCursorColumn(col - 1);
+    // A wide character in the window's last column would show as a blank,
+    // its tail cut off: the view moves on one column to show it whole.
+    const int at = CurrentBuffer.cursorCol;
+    const int width = WindowWidth();
+    if (CurrentBuffer.cursorScreenCol == width && width > 1 && at <= CurrentLine.length &&
+        ColumnsOf(CurrentLine.text[at - 1]) == 2) {
+        --CurrentBuffer.cursorScreenCol;
+        ++CurrentBuffer.scrollOffset;
+        TextDirty = true;
+    }
 }
 
 void ShowFoundText(int length)
