@@ -73,7 +73,8 @@ int16_t AsciiChart()
                       .hotkeys = nullptr,
                       .lastCommand = CommandId::NoCommand,
                       .selected = 1,
-                      .wrap = false};
+                      .wrap = false,
+                      .glyphItems = true};
     PickList(chart);
     PoolFree(block, AsciiTableSize);
     return 1;

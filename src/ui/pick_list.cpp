@@ -72,7 +72,10 @@ void DrawItemRow(const PickListBox& box, const PickGeometry& g, int row, int ite
     int length = 0;
     const char* text = PickListItem(box, item, length);
     WriteText(" ", 1, 1);
-    WriteUtf8Text(text, length, g.insideWidth - 1);
+    if (box.glyphItems)
+        WriteText(text, length, g.insideWidth - 1);
+    else
+        WriteUtf8Text(text, length, g.insideWidth - 1);
 }
 
 void DrawAllItems(const PickListBox& box, const PickGeometry& g, int selected, int row)

@@ -19,6 +19,9 @@ struct PickListBox {
     CommandId lastCommand; // the key that ended the list; NoCommand before first use
     int selected;          // 1-based highlighted item: where the list opens, and where it was left
     bool wrap;             // moving past either end goes round to the other
+    // The items' bytes are code page 437 codes, each drawn as its glyph (the
+    // ASCII chart); otherwise they are text, UTF-8 under utf8 (file names).
+    bool glyphItems = false;
 };
 
 // Shows the list and returns the item picked with Enter or a hotkey (1..count),

@@ -157,6 +157,20 @@ TEST_F(AsciiChartTest, EnterPicksNothingAndTheNextChartOpensOnCodeZeroAgain)
     EXPECT_EQ(CurrentBuffer.Modified, 0);
 }
 
+TEST_F(AsciiChartTest, UnderUtf8EveryGlyphIsShownInTheListsColour)
+{
+    Settings.Encoding = EncodingUtf8;
+    // The last ten codes, 255 selected on the bottom row: 254 is the row above it.
+    backend.watchedRow = LastItemRow - 1;
+    Keys("<End><Esc>");
+    EXPECT_EQ(AsciiChart(), 1);
+    ASSERT_FALSE(backend.seen.empty());
+    EXPECT_EQ(backend.seen.back().substr(10, 14), ItemRow(254));
+    // The glyph of 254 in screen column 22: a code page 437 code, not a byte
+    // of a broken UTF-8 sequence.
+    EXPECT_EQ(uint8_t(backend.seenColours.back()[21]), Settings.MenuColor);
+}
+
 TEST_F(AsciiChartTest, OpensWhenTheLargestBlockHoldsTableAndBoxExactly)
 {
     LeaveOneFreeBlock(NeededParagraphs);
