@@ -93,23 +93,28 @@ void RedrawBeneathPopups(void (*drawEditor)())
     // without the boxes over it (taken off from the top down, so that a box
     // that is then moved leaves nothing of itself in the one beneath). The
     // start-up box keeps the user's screen; the editor is what it shows.
+    // Under utf8 each picture and each save area has the cells' glyphs too.
     std::vector<Cell> pictures[PopupCapacity];
+    std::vector<TextChar> glyphs[PopupCapacity];
     for (int i = depth - 1; i >= 0; --i) {
-        if (PopupStack[i].underEditor)
+        const PopupEntry& entry = PopupStack[i];
+        if (entry.underEditor)
             continue;
-        SetOutputWindow(PopupStack[i].box);
-        pictures[i].resize(PopupStack[i].size / sizeof(Cell));
-        SaveRect(pictures[i].data());
-        RestoreRect(PoolAt<Cell>(PopupStack[i].cells));
+        SetOutputWindow(entry.box);
+        pictures[i].resize(SavedCellCount(entry));
+        glyphs[i].resize(Utf8Text() ? SavedCellCount(entry) : 0);
+        SaveRect(pictures[i].data(), Utf8Text() ? glyphs[i].data() : nullptr);
+        RestoreRect(SavedCells(entry), SavedGlyphs(entry));
     }
     drawEditor();
     // What each box covers is now the new editor; its picture goes over it.
     for (int i = 0; i < depth; ++i) {
-        if (PopupStack[i].underEditor)
+        const PopupEntry& entry = PopupStack[i];
+        if (entry.underEditor)
             continue;
-        SetOutputWindow(PopupStack[i].box);
-        SaveRect(PoolAt<Cell>(PopupStack[i].cells));
-        RestoreRect(pictures[i].data());
+        SetOutputWindow(entry.box);
+        SaveRect(SavedCells(entry), SavedGlyphs(entry));
+        RestoreRect(pictures[i].data(), Utf8Text() ? glyphs[i].data() : nullptr);
     }
     OutputWindow = window;
     WritePosition = position;

@@ -2,6 +2,7 @@
 #include "files/file_commands.h"
 #include "platform/backend.h"
 #include "screen_fixture.h"
+#include "text/line_list.h"
 #include "text/line_pool.h"
 #include "ui/menu_commands.h"
 #include "ui/pick_list.h"
@@ -35,10 +36,14 @@ class ResizingBackend : public WatchingBackend {
                 std::tie(newCols, newRows) = sizes.front();
                 sizes.pop_front();
             }
+            const std::vector<TextChar> oldGlyphs(GridGlyphs,
+                                                  GridGlyphs + size_t(GridCols) * GridRows);
             ResizeGrid(newCols, newRows);
             for (int r = 0; r < std::min(oldRows, newRows); ++r)
-                for (int c = 0; c < std::min(oldCols, newCols); ++c)
+                for (int c = 0; c < std::min(oldCols, newCols); ++c) {
                     GridCells[size_t(r) * newCols + c] = old[size_t(r) * oldCols + c];
+                    GridGlyphs[size_t(r) * newCols + c] = oldGlyphs[size_t(r) * oldCols + c];
+                }
             DisplaySizeChanged = true;
             if (TakeUpDisplaySize != nullptr)
                 TakeUpDisplaySize();
@@ -139,6 +144,29 @@ TEST_F(DisplayResize, AnOpenBoxStaysOverTheEditorLaidOutBeneathIt)
     PopupClose();
     EXPECT_EQ(RowText(3).find("inside"), std::string::npos);
     EXPECT_EQ(CellAt1(60, 1).ch, 0xBF) << "the new frame beneath the box";
+}
+
+// Under utf8 a box keeps the glyphs of the cells beneath it with them: the
+// editor drawn anew beneath the box, wide characters and all, is what
+// closing the box brings back.
+TEST_F(DisplayResize, UnderUtf8AClosedBoxGivesBackTheCharactersDrawnBeneathIt)
+{
+    Settings.Encoding = EncodingUtf8;
+    const std::string line = "caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC";
+    ASSERT_NE(NodeCreateAfter(uint16_t(line.size()), reinterpret_cast<const uint8_t*>(line.data()),
+                              CurrentBufferRecord),
+              NullAddr);
+    RedrawAllWindows();
+    ASSERT_TRUE(PopupOpen(1, 1, 20, 5, 0, "Box"));
+    Queue({NewSize, LetterY});
+    AwaitingCommandKey = false;
+    EXPECT_EQ(GetCommand(MessageMode), CommandId::InsertChar);
+    PopupClose();
+    // An ASCII cell shows its byte and has no glyph of its own.
+    const TextChar expected[] = {0, 0, 0, U'é', 0, U'日', WideTail, U'本', WideTail};
+    for (int col = 0; col < 9; ++col)
+        EXPECT_EQ(GridGlyph(1, 1 + col), expected[col]) << "column " << col + 2;
+    EXPECT_EQ(RowText(2).substr(1, 3), "caf");
 }
 
 // The menu bar laid out for 80 columns, the File pull-down open, the screen
