@@ -100,6 +100,19 @@ TEST_F(Utf8Lines, TabsStopByColumnsAfterWideCharacters)
     EXPECT_EQ(Window(4), Padded("ab\xE6\x97\xA5    z", 29));
 }
 
+TEST_F(Utf8Lines, ControlCharactersShowAsGlyphsNeverAsControls)
+{
+    // C0 codes and DEL keep their code page 437 glyphs; a C1 control, a
+    // character of its own in UTF-8, shows as the replacement character, so
+    // the terminal never gets one (U+009B would start an escape sequence).
+    OpenFile("/tmp/controls.txt", {"a\x01\x1B\x7F\xC2\x85\xC2\x9Bz"});
+    RefreshWindow();
+    EXPECT_EQ(Window(2),
+              Padded("a\xE2\x98\xBA\xE2\x86\x90\xE2\x8C\x82\xEF\xBF\xBD\xEF\xBF\xBDz", 31));
+    for (int col = 2; col <= 8; ++col)
+        EXPECT_EQ(AttrAt(col, 2), Settings.CursorLineColor) << col;
+}
+
 TEST_F(Utf8Lines, ABadByteKeepsItsColourWhenTheCursorLeavesItsLine)
 {
     OpenFile("/tmp/bad.txt", {"a\xE9", "b\xE9"});

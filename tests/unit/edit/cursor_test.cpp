@@ -172,6 +172,30 @@ TEST_F(CursorMoveTest, ScreenLeftAndRightMoveTheViewWithTheCursor)
     EXPECT_EQ(Col(), 512 - 80 + 1);
 }
 
+TEST_F(CursorMoveTest, Utf8ScreenLeftAndRightNeverLeaveTheCursorInsideACharacter)
+{
+    Settings.Encoding = EncodingUtf8;
+    // a(1) 日(2-3) 日(4-5) b(6): a view moved onto a tail takes the cursor
+    // on the way the text went.
+    Open({"a\xE6\x97\xA5\xE6\x97\xA5"
+          "b"},
+         10, 80);
+    struct Step {
+        int16_t (*command)();
+        int col, screenCol, offset;
+    };
+    const Step steps[] = {
+        {ScreenLeft, 2, 1, 1},  {ScreenLeft, 4, 2, 2},  {ScreenLeft, 6, 3, 3},
+        {ScreenRight, 4, 2, 2}, {ScreenRight, 2, 1, 1}, {ScreenRight, 1, 1, 0},
+    };
+    for (const Step& step : steps) {
+        EXPECT_EQ(step.command(), 1);
+        EXPECT_EQ(Col(), step.col);
+        EXPECT_EQ(CurrentBuffer.cursorScreenCol, step.screenCol) << step.col;
+        EXPECT_EQ(CurrentBuffer.scrollOffset, step.offset) << step.col;
+    }
+}
+
 struct FoundCase {
     int col;
     int length;

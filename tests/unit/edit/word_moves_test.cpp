@@ -115,4 +115,55 @@ TEST_F(EditTest, TheFileNameSetKeepsPathsTogether)
     WordSetNormal();
 }
 
+// Under utf8 words are made of the letters and digits of every script, a
+// wide character counts its two columns, and a bad byte is no letter. The
+// columns: naïve 1-5, 日本語 7-12, the comma 13, Жук 14-16, é with its
+// accent 18, t 19; on line 2 the bad byte E9h stands in column 3.
+TEST_F(EditTest, Utf8WordsAreLettersOfEveryScript)
+{
+    const std::vector<std::string> text = {"na\xC3\xAFve \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E,"
+                                           "\xD0\x96\xD1\x83\xD0\xBA e\xCC\x81t",
+                                           "ab\xE9"
+                                           "cd"};
+    struct Case {
+        int16_t (*command)();
+        int32_t line;
+        int col;
+        int32_t lineAfter;
+        int colAfter;
+        std::string lineText; // the line after the command
+    };
+    const Case cases[] = {
+        {WordRight, 1, 1, 1, 7, text[0]},
+        {WordRight, 1, 7, 1, 14, text[0]},
+        {WordRight, 1, 14, 1, 18, text[0]},
+        {WordRight, 1, 18, 1, 20, text[0]},
+        {WordRight, 2, 1, 2, 4, text[1]},
+        {WordLeft, 1, 20, 1, 18, text[0]},
+        {WordLeft, 1, 18, 1, 14, text[0]},
+        {WordLeft, 1, 14, 1, 7, text[0]},
+        {WordLeft, 1, 9, 1, 7, text[0]},
+        {WordLeft, 1, 7, 1, 1, text[0]},
+        {WordLeft, 2, 5, 2, 4, text[1]},
+        {DelRtWord, 1, 7, 1, 7, "na\xC3\xAFve ,\xD0\x96\xD1\x83\xD0\xBA e\xCC\x81t"},
+        {DelRtWord, 1, 14, 1, 14, "na\xC3\xAFve \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E,e\xCC\x81t"},
+        {DelLtWord, 1, 13, 1, 6,
+         "na\xC3\xAFve,\xD0\x96\xD1\x83\xD0\xBA e\xCC\x81t"}, // with the blank before
+        {DelRtWord, 2, 1, 2, 1,
+         "\xE9"
+         "cd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line) + ":" + std::to_string(c.col));
+        StartEditor(4 << 20, nullptr);
+        Settings.Encoding = EncodingUtf8;
+        Open(text);
+        At(c.line, c.col);
+        c.command();
+        EXPECT_EQ(LineNo(), c.lineAfter);
+        EXPECT_EQ(Col(), c.colAfter);
+        EXPECT_EQ(Lines()[size_t(c.lineAfter - 1)], c.lineText);
+    }
+}
+
 } // namespace

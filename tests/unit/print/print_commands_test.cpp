@@ -181,6 +181,26 @@ TEST_F(PrintTest, ACharacterBlockEndingInColumnOneLeavesItsLastLineOut)
     EXPECT_EQ(Printed(), "rst\r\nsecond\r\n");
 }
 
+TEST_F(PrintTest, UnderUtf8ThePrinterGetsTheBytesOfTheCharacters)
+{
+    Settings.Encoding = EncodingUtf8;
+    // 日 takes two columns, so the tab reaches column 9; the bad byte E9h
+    // and the accent that goes with its e are printed as they are stored.
+    Fill({"\xE6\x97\xA5\tb\xE9", "e\xCC\x81x", "a\xE6\x97\xA5z"});
+    Settings.PrintFinalFormfeed = 0;
+    EXPECT_EQ(PrintAllCommand(), 1);
+    EXPECT_EQ(Printed(), "\xE6\x97\xA5      b\xE9\r\ne\xCC\x81x\r\na\xE6\x97\xA5z\r\n");
+    // A column block whose edges fall inside 日 prints the whole of it.
+    PrintTo("block");
+    BlockBufferId = CurrentBuffer.id;
+    BlockKind = ColumnBlock;
+    BlockBeginLine = BlockEndLine = 3;
+    BlockBeginCol = 3;
+    BlockEndCol = 4;
+    EXPECT_EQ(PrintBlockCommand(), 1);
+    EXPECT_EQ(Printed("block"), "\xE6\x97\xA5\r\n");
+}
+
 TEST_F(PrintTest, NoBlockInThisFilePrintsNothing)
 {
     FillNumbered(2);

@@ -42,6 +42,30 @@ TEST_F(BracketMatchTest, FindsThePartnerOrTheNextBracket)
     }
 }
 
+// Under utf8 a bracket is the character itself: Ĩ (U+0128) and ĩ (U+0129)
+// are letters, whatever their low bytes, and a wide character counts two
+// columns.
+TEST_F(BracketMatchTest, Utf8BracketsAreCharactersInTheirColumns)
+{
+    const MatchCase cases[] = {
+        {"letters are no brackets", {"(\xC4\xA8)"}, 1, 1, 1, 1, 3},
+        {"back over a letter", {"(\xC4\xA9)"}, 1, 3, 1, 1, 1},
+        {"after wide characters", {"a\xE6\x97\xA5(x\xE6\x9C\xAC)"}, 1, 4, 1, 1, 8},
+        {"off a bracket to the next", {"\xE6\x97\xA5\xC4\xA9[x]"}, 1, 1, 0, 1, 4},
+    };
+    for (const MatchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshFile();
+        Settings.Encoding = EncodingUtf8;
+        Lines(c.lines);
+        At(c.line, c.col);
+        EXPECT_EQ(MatchBracket(), c.result);
+        EXPECT_EQ(LineNo(), c.endLine);
+        EXPECT_EQ(Col(), c.endCol);
+        EXPECT_TRUE(backend.keys.empty());
+    }
+}
+
 struct UnmatchedCase {
     const char* name;
     std::vector<std::string> lines;
