@@ -11,7 +11,8 @@
 // Each turn starts a fresh editor on the file, untimed; one turn of each
 // encoding runs first, untimed too, so that the file is in the page cache
 // and the memory touched once. cp437_ms and utf8_ms are the medians of the
-// turns; utf8_over_cp437 is their ratio.
+// turns' processor time, which other work on the machine moves less than
+// the wall clock; utf8_over_cp437 is their ratio.
 //
 // Target: utf8 within 1.3x cp437 on each, and on the ASCII file within 1.1x.
 #include "base/command_id.h"
@@ -35,6 +36,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -89,6 +91,15 @@ double Median(std::vector<double> values)
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
+// The processor time this thread has taken: under a machine busy with other
+// work it moves less than the wall clock does.
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
 // Times `work` under each encoding, cp437 and utf8 taking turns (which goes
 // first alternates) so the two see the machine alike; `prepare` runs untimed
 // before each.
@@ -108,9 +119,9 @@ void Compare(benchmark::State& state, Prepare prepare, Work work)
             state.PauseTiming();
             prepare(encodings[e]);
             state.ResumeTiming();
-            const Clock::time_point start = Clock::now();
+            const double start = ThreadSeconds();
             work();
-            seconds[e].push_back(SecondsSince(start));
+            seconds[e].push_back(ThreadSeconds() - start);
         }
         ++turn;
     }
@@ -225,14 +236,14 @@ BENCHMARK(BM_TypeIntoALine)
     ->Arg(AccentedLines)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(15);
+    ->Iterations(25);
 BENCHMARK(BM_FullRedraw)
     ->ArgName("accented")
     ->Arg(AsciiLines)
     ->Arg(AccentedLines)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(15);
+    ->Iterations(25);
 BENCHMARK(BM_ReplaceEveryLine)
     ->ArgNames({"accented", "ignore_case"})
     ->Args({AsciiLines, 0})
