@@ -1,5 +1,7 @@
 #include "base/utf8.h"
 
+#include <cstring>
+
 int DecodeUtf8(const uint8_t* text, int available, char32_t& cp)
 {
     if (available <= 0)
@@ -65,4 +67,33 @@ int EncodeUtf8(char32_t cp, uint8_t* out)
     out[2] = uint8_t(0x80 | ((cp >> 6) & 0x3F));
     out[3] = uint8_t(0x80 | (cp & 0x3F));
     return 4;
+}
+
+namespace {
+
+constexpr uint64_t EveryByte(uint8_t byte)
+{
+    return 0x0101010101010101ull * byte;
+}
+
+// Whether any of the eight bytes is zero.
+constexpr bool HasZeroByte(uint64_t bytes)
+{
+    return ((bytes - EveryByte(1)) & ~bytes & EveryByte(0x80)) != 0;
+}
+
+} // namespace
+
+int AsciiRun(const uint8_t* text, int length, bool stopAtTab)
+{
+    int n = 0;
+    for (; n + 8 <= length; n += 8) {
+        uint64_t bytes = 0;
+        std::memcpy(&bytes, text + n, sizeof bytes);
+        if ((bytes & EveryByte(0x80)) != 0 || (stopAtTab && HasZeroByte(bytes ^ EveryByte('\t'))))
+            break;
+    }
+    while (n < length && text[n] < 0x80 && !(stopAtTab && text[n] == '\t'))
+        ++n;
+    return n;
 }

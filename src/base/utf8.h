@@ -21,3 +21,8 @@ constexpr int Utf8Length(char32_t cp)
 {
     return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
 }
+
+// The bytes of ASCII that `length` bytes of text start with, stopping also
+// at a tab where `stopAtTab`: the stretch a reader can take a byte a column
+// without decoding. Reads eight bytes at a time.
+int AsciiRun(const uint8_t* text, int length, bool stopAtTab);

@@ -53,13 +53,19 @@ int Utf8ToColumns(const uint8_t* text, int length, TextChar* columns, int limit,
     int out = 0;
     int i = 0;
     while (i < length && out < limit) {
-        const uint8_t byte = text[i];
-        // No mark can follow a character that ASCII follows.
-        if (byte < 0x80 && byte != '\t' && (i + 1 == length || text[i + 1] < 0x80)) {
-            columns[out++] = byte;
-            ++i;
+        // ASCII a byte a column, but for the last before a byte beyond it,
+        // which may be a mark that goes with it.
+        int run = AsciiRun(text + i, length - i, tabWidth > 0);
+        if (i + run < length && text[i + run] >= 0x80)
+            --run;
+        run = std::min(run, limit - out);
+        if (run > 0) {
+            std::copy(text + i, text + i + run, columns + out);
+            out += run;
+            i += run;
             continue;
         }
+        const uint8_t byte = text[i];
         if (byte == '\t' && tabWidth > 0) {
             const int spaces = std::min(tabWidth - out % tabWidth, limit - out);
             std::fill(columns + out, columns + out + spaces, TextChar(' '));
@@ -76,6 +82,17 @@ int Utf8ToColumns(const uint8_t* text, int length, TextChar* columns, int limit,
         i += read.bytes;
     }
     return out;
+}
+
+// Columns taken sixteen at a time where all are ASCII: each is its byte.
+constexpr int AsciiBlock = 16;
+
+bool AllAscii(const TextChar* columns)
+{
+    TextChar any = 0;
+    for (int k = 0; k < AsciiBlock; ++k)
+        any |= columns[k];
+    return any < 0x80;
 }
 
 int TabWidthForColumns()
@@ -111,10 +128,18 @@ int ColumnsToStored(const TextChar* columns, int count, uint8_t* out, int room)
         return length;
     }
     int length = 0;
-    for (int i = 0; i < count; ++i) {
+    int i = 0;
+    while (i < count) {
+        if (i + AsciiBlock <= count && length + AsciiBlock <= room && AllAscii(columns + i)) {
+            std::copy(columns + i, columns + i + AsciiBlock, out + length);
+            i += AsciiBlock;
+            length += AsciiBlock;
+            continue;
+        }
         const TextChar c = columns[i];
         if (c < 0x80 && length < room) {
             out[length++] = uint8_t(c);
+            ++i;
             continue;
         }
         uint8_t bytes[MaxTextCharBytes];
@@ -123,6 +148,7 @@ int ColumnsToStored(const TextChar* columns, int count, uint8_t* out, int room)
             break;
         std::copy(bytes, bytes + n, out + length);
         length += n;
+        ++i;
     }
     return length;
 }

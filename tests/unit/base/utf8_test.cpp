@@ -72,4 +72,22 @@ TEST(Utf8, BytesThatStartNoWellFormedSequence)
     EXPECT_EQ(DecodeUtf8(nullptr, 0, cp), 0);
 }
 
+TEST(Utf8, AsciiRunsEndAtTheFirstByteBeyondAsciiWhereverItStands)
+{
+    const auto run = [](const std::string& bytes, bool stopAtTab) {
+        return AsciiRun(reinterpret_cast<const uint8_t*>(bytes.data()), int(bytes.size()),
+                        stopAtTab);
+    };
+    const std::string after(20, 'z');
+    for (int n = 0; n <= 24; ++n) {
+        const std::string ascii(size_t(n), 'a');
+        EXPECT_EQ(run(ascii, true), n);
+        EXPECT_EQ(run(ascii + "\xC3\xA9" + after, true), n);
+        EXPECT_EQ(run(ascii + "\x80" + after, false), n);
+        EXPECT_EQ(run(ascii + "\t" + after, true), n);
+        EXPECT_EQ(run(ascii + "\t" + after, false), n + 1 + int(after.size()));
+        EXPECT_EQ(run(ascii + "\x7F\x01" + after, true), n + 2 + int(after.size()));
+    }
+}
+
 } // namespace

@@ -156,4 +156,57 @@ TEST_F(LineColumns, CharacterStartsAndBytes)
     EXPECT_EQ(CharBytesAt(text, 0), 0);
 }
 
+// Long stretches of ASCII are taken in blocks: a character beyond them reads
+// the same at every place in the line, a mark goes with the letter before
+// it, a tab reaches its stop, and the stored form comes back whole.
+TEST_F(LineColumns, CharactersAmidLongAsciiReadAsAlone)
+{
+    CurrentBuffer.PhysicalTabWidth = 4;
+    const std::string ascii(40, 'x');
+    struct Piece {
+        const char* bytes;
+        size_t columns; // the columns it adds to the line
+    };
+    // é, 日, a Latin-1 byte, a combining mark, 😀.
+    const Piece pieces[] = {{"\xC3\xA9", 1},
+                            {"\xE6\x97\xA5", 2},
+                            {"\xE9", 1},
+                            {"\xCC\x81", 0},
+                            {"\xF0\x9F\x98\x80", 2}};
+    for (const Piece& piece : pieces) {
+        // The piece read after one letter, alone.
+        const std::vector<TextChar> alone = Columns(std::string("x") + piece.bytes);
+        ASSERT_EQ(alone.size(), 1 + piece.columns) << piece.bytes;
+        for (size_t at = 1; at <= ascii.size(); ++at) {
+            const std::string line = ascii.substr(0, at) + piece.bytes + ascii.substr(at);
+            std::vector<TextChar> expected(at - 1, 'x');
+            expected.insert(expected.end(), alone.begin(), alone.end());
+            expected.insert(expected.end(), ascii.size() - at, 'x');
+            EXPECT_EQ(Columns(line), expected) << testing::PrintToString(line);
+            EXPECT_EQ(Stored(expected), line) << testing::PrintToString(line);
+        }
+    }
+    for (int at = 0; at <= 40; ++at) {
+        const std::string line = ascii.substr(0, size_t(at)) + "\t" + ascii.substr(size_t(at));
+        EXPECT_EQ(int(Columns(line).size()), (at / 4 + 1) * 4 + 40 - at) << at;
+        EXPECT_EQ(int(Columns(line, at).size()), at);
+    }
+}
+
+TEST_F(LineColumns, StoredAsciiStopsAtTheRoomGivenAroundATwoByteCharacter)
+{
+    const std::string ascii(40, 'x');
+    for (int at = 0; at <= 40; ++at) {
+        const std::vector<TextChar> columns =
+            Columns(ascii.substr(0, size_t(at)) + "\xC3\xA9" + ascii.substr(size_t(at)));
+        for (int room = 0; room <= 42; ++room) {
+            uint8_t out[42];
+            // All that fits, but for the é where only its first byte would.
+            EXPECT_EQ(ColumnsToStored(columns.data(), int(columns.size()), out, room),
+                      room == at + 1 ? at : room)
+                << at << " " << room;
+        }
+    }
+}
+
 } // namespace
