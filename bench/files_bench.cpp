@@ -13,6 +13,7 @@
 #include "base/settings.h"
 #include "bench_support.h"
 #include "display/refresh.h"
+#include "editor_launcher.h"
 #include "files/file_writer.h"
 #include "files/loader.h"
 #include "platform/dos_files.h"
@@ -24,14 +25,11 @@
 #include "text/text_storage.h"
 
 #include <benchmark/benchmark.h>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -150,98 +148,6 @@ void BM_SaveAfterChangingOneLine(benchmark::State& state)
     ReportRatio(state, "x_cp", SecondsSince(start), CopyCommand(), YardstickRuns);
 }
 
-// The program's own binary, beside this one.
-std::string EditorBinary()
-{
-    char self[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (length <= 0)
-        return "tavlo";
-    self[length] = '\0';
-    std::string path(self);
-    return path.substr(0, path.rfind('/') + 1) + "tavlo";
-}
-
-// The kernel counts into a child's peak resident memory what its parent had
-// resident when it forked; forked from this bench with a file loaded, the
-// editor would show the bench's memory as its own. So the editor is started
-// by a helper forked at start-up, while the bench is still small.
-class EditorLauncher {
-  public:
-    EditorLauncher()
-    {
-        int request[2], reply[2];
-        if (pipe(request) != 0 || pipe(reply) != 0)
-            return;
-        if (fork() == 0) {
-            close(request[1]);
-            close(reply[0]);
-            Serve(request[0], reply[1]);
-        }
-        close(request[0]);
-        close(reply[1]);
-        toHelper = request[1];
-        fromHelper = reply[0];
-    }
-
-    // Runs the program with these arguments (the first names it); false when
-    // the helper is gone.
-    bool Run(const std::vector<std::string>& arguments, int& status, long& peakKilobytes)
-    {
-        std::string message;
-        for (const std::string& argument : arguments)
-            message += argument + '\0';
-        const uint32_t length = uint32_t(message.size());
-        Result result{};
-        if (write(toHelper, &length, sizeof length) != ssize_t(sizeof length) ||
-            write(toHelper, message.data(), length) != ssize_t(length) ||
-            read(fromHelper, &result, sizeof result) != ssize_t(sizeof result))
-            return false;
-        status = result.status;
-        peakKilobytes = result.peakKilobytes;
-        return true;
-    }
-
-  private:
-    struct Result {
-        int status;
-        long peakKilobytes;
-    };
-
-    // Runs each program asked for and answers with how it ended; ends with
-    // the bench, when the request pipe closes.
-    [[noreturn]] static void Serve(int requests, int replies)
-    {
-        uint32_t length = 0;
-        while (read(requests, &length, sizeof length) == ssize_t(sizeof length)) {
-            std::string message(length, '\0');
-            if (read(requests, message.data(), length) != ssize_t(length))
-                break;
-            std::vector<char*> argv;
-            for (size_t at = 0; at < message.size(); at = message.find('\0', at) + 1)
-                argv.push_back(message.data() + at);
-            argv.push_back(nullptr);
-            Result result{-1, 0};
-            const pid_t child = fork();
-            if (child == 0) {
-                execv(argv[0], argv.data());
-                _exit(127);
-            }
-            rusage usage{};
-            if (child > 0 && wait4(child, &result.status, 0, &usage) == child)
-                result.peakKilobytes = usage.ru_maxrss;
-            if (write(replies, &result, sizeof result) != ssize_t(sizeof result))
-                break;
-        }
-        _exit(0);
-    }
-
-    int toHelper = -1;
-    int fromHelper = -1;
-};
-
-EditorLauncher Launcher;
-
 // The whole editor opens the file, shows it and stops when its (empty) key
 // script runs out; its peak resident memory is set against the file. The
 // peak moves by up to a large page from run to run (where the large pages
@@ -257,14 +163,12 @@ void BM_ProgramOpensAndShows(benchmark::State& state)
     std::vector<long> peaks;
     double seconds = 0;
     for (auto _ : state) {
-        int status = 0;
-        long peak = 0;
+        ProgramRun run;
         const Clock::time_point start = Clock::now();
-        if (!Launcher.Run(arguments, status, peak) || !WIFEXITED(status) ||
-            WEXITSTATUS(status) != 2)
+        if (!RunProgram(arguments, run) || !WIFEXITED(run.status) || WEXITSTATUS(run.status) != 2)
             state.SkipWithError("the editor did not run");
         seconds += SecondsSince(start);
-        peaks.push_back(peak);
+        peaks.push_back(run.peakKilobytes);
     }
     if (peaks.empty())
         return;
