@@ -150,9 +150,8 @@ void BM_SaveAfterChangingOneLine(benchmark::State& state)
 
 // The whole editor opens the file, shows it and stops when its (empty) key
 // script runs out; its peak resident memory is set against the file. The
-// peak moves by up to a large page from run to run (where the large pages
-// of the pool fall), so the median run is the figure and the largest is
-// given beside it.
+// peak moves a little from run to run, so the median run is the figure
+// and the largest is given beside it.
 void BM_ProgramOpensAndShows(benchmark::State& state)
 {
     const std::string& file = BenchFile();

@@ -8,6 +8,5 @@ void HandSystemMemoryToPool()
     PoolMemory.available = AvailableMemory;
     PoolMemory.map = MapMemory;
     PoolMemory.unmap = UnmapMemory;
-    PoolMemory.preferLargePages = PreferLargePages;
     PoolMemory.discard = DiscardPages;
 }

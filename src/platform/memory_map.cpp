@@ -28,22 +28,16 @@ void* MapMemory(size_t bytes)
 {
     void* start = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    return start == MAP_FAILED ? nullptr : start;
+    if (start == MAP_FAILED)
+        return nullptr;
+    madvise(start, bytes, MADV_NOHUGEPAGE);
+    return start;
 }
 
 void UnmapMemory(void* start, size_t bytes)
 {
     if (start)
         munmap(start, bytes);
-}
-
-void PreferLargePages(void* start, size_t bytes)
-{
-    size_t pageSize = size_t(sysconf(_SC_PAGESIZE));
-    uintptr_t first = (uintptr_t(start) + pageSize - 1) & ~(pageSize - 1);
-    uintptr_t last = (uintptr_t(start) + bytes) & ~(pageSize - 1);
-    if (last > first)
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 }
 
 bool DiscardPages(void* start, size_t bytes)

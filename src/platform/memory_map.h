@@ -10,13 +10,14 @@
 size_t AvailableMemory();
 
 // A zero-filled mapping of `bytes` bytes, or nullptr when it cannot be had.
+// It stays in small pages, also where the system would back it with large
+// ones on its own: the first touch of a large page costs far more than its
+// small pages' faults where the memory was just taken back by the system (a
+// virtual machine's host reclaims what its guest freed, and a program
+// started after others lands on such memory), and small pages are filled by
+// several cores at once where a large file is read.
 void* MapMemory(size_t bytes);
 void UnmapMemory(void* start, size_t bytes);
-
-// Asks for the whole pages inside [start, start + bytes) to be backed by large
-// pages where the system allows it, so that filling them costs one fault per
-// large page instead of one per page. A hint: nothing changes where refused.
-void PreferLargePages(void* start, size_t bytes);
 
 // Hands the whole pages inside [start, start + bytes) back to the system; the
 // addresses stay ours and read as zeros when touched again. False on failure.

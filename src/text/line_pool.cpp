@@ -18,11 +18,6 @@ constexpr size_t ParagraphBytes = 16;
 constexpr uint32_t ReserveFloor = 4096; // paragraphs the pool keeps before a reserve counts
 // Offsets are 32 bits in 8-byte units and unit 0 is the null address.
 constexpr size_t MaxParagraphs = (size_t(UINT32_MAX) - 1) / 2;
-// The start of the region stays in small pages, so a session with small
-// files costs only the pages it touches; above it a large file is stored a
-// large page at a time, which spares most of the page faults of reading it
-// (and costs at most one large page that is not yet full).
-constexpr size_t SmallPagesBytes = size_t(4) << 20;
 
 size_t MappedBytes = 0;
 uint64_t RegionEnd = 0; // first unit past the region (while lent: past what is kept)
@@ -72,8 +67,6 @@ bool MapRegion(size_t paragraphs)
         PoolDestroy();
         return false;
     }
-    if (MappedBytes > SmallPagesBytes)
-        PoolPreferLargePages(PoolBase + SmallPagesBytes, MappedBytes - SmallPagesBytes);
     return true;
 }
 

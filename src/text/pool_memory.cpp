@@ -18,12 +18,6 @@ void PoolUnmapMemory(void* start, size_t bytes)
         PoolMemory.unmap(start, bytes);
 }
 
-void PoolPreferLargePages(void* start, size_t bytes)
-{
-    if (PoolMemory.preferLargePages != nullptr)
-        PoolMemory.preferLargePages(start, bytes);
-}
-
 bool PoolDiscardPages(void* start, size_t bytes)
 {
     return PoolMemory.discard != nullptr && PoolMemory.discard(start, bytes);

@@ -11,8 +11,6 @@ struct PoolMemoryServices {
     // Zero-filled memory, backed only where touched; nullptr when refused.
     void* (*map)(size_t bytes) = nullptr;
     void (*unmap)(void* start, size_t bytes) = nullptr;
-    // A hint that the whole pages inside may be large pages.
-    void (*preferLargePages)(void* start, size_t bytes) = nullptr;
     // Hands the whole pages inside back to the system; they read as zeros
     // when touched again. False on failure.
     bool (*discard)(void* start, size_t bytes) = nullptr;
@@ -25,5 +23,4 @@ extern PoolMemoryServices PoolMemory;
 size_t PoolAvailableMemory();
 void* PoolMapMemory(size_t bytes);
 void PoolUnmapMemory(void* start, size_t bytes);
-void PoolPreferLargePages(void* start, size_t bytes);
 bool PoolDiscardPages(void* start, size_t bytes);
