@@ -50,6 +50,10 @@ inline size_t LinePiece(const LineSplitState& state, const uint8_t* data, size_t
                                  MaxLineLength, MaxLineBytes));
 }
 
+// The largest chunk a single read fills: 3840 paragraphs.
+constexpr size_t MaxReadChunkParagraphs = 3840;
+constexpr size_t MaxReadChunkBytes = MaxReadChunkParagraphs * 16;
+
 // Chunk size in 16-byte paragraphs from the pool statistics: a quarter of
 // the free memory, at most 3840 (61,440 bytes), and no more than the largest
 // free block. Reading needs more than 32 (512 bytes).

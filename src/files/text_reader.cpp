@@ -3,6 +3,7 @@
 #include "base/settings.h"
 #include "base/text_utils.h"
 #include "files/line_splitter.h"
+#include "files/parallel_reader.h"
 #include "platform/dos_files.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
@@ -112,17 +113,9 @@ static void ShowLinesRead(int32_t linesRead)
     ShowStatusMessage(JoinMessage({count, " lines read..."}));
 }
 
-int ReadTextFile(const char* name)
+// The file a chunk at a time, each chunk taken from the pool as it stands.
+static int ReadInChunks(int handle, LineSplitState& state)
 {
-    int handle = -1;
-    if (DosOpen(name, 'r', handle) != 0) {
-        ShowErrorBox("Open error.");
-        return LoadCannotOpen;
-    }
-    LastReadIdentity = IdentityOfHandle(handle);
-    ShowStatusMessage("Reading...");
-
-    LineSplitState state = StartReading();
     const int32_t linesBefore = CurrentBuffer.lineCount;
     int result = 0;
     bool endOfFile = false;
@@ -151,6 +144,31 @@ int ReadTextFile(const char* name)
         if (!StoreChunk(buffer + skipped, state.carryLength + got - skipped, endOfFile, state))
             result = LoadOutOfMemory;
         PoolFree(chunk, chunkBytes);
+    }
+    return result;
+}
+
+int ReadTextFile(const char* name)
+{
+    int handle = -1;
+    if (DosOpen(name, 'r', handle) != 0) {
+        ShowErrorBox("Open error.");
+        return LoadCannotOpen;
+    }
+    LastReadIdentity = IdentityOfHandle(handle);
+    ShowStatusMessage("Reading...");
+
+    LineSplitState state = StartReading();
+    ReadSummary summary;
+    int result = 0;
+    if (ReadInParallel(handle, summary)) {
+        if (summary.progressLines > 0)
+            ShowLinesRead(summary.progressLines);
+        state.longLineSplits = summary.longLineSplits;
+        state.lineEnds = summary.lineEnds;
+        LastReadByteOrderMark = summary.byteOrderMark;
+    } else {
+        result = ReadInChunks(handle, state);
     }
     DosClose(handle);
     return EndReading(state, result);

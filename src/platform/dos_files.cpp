@@ -102,6 +102,33 @@ int DosRead(int handle, void* buffer, size_t count, size_t& countRead)
     return 0;
 }
 
+int DosReadAt(int handle, uint64_t offset, void* buffer, size_t count, size_t& countRead)
+{
+    countRead = 0;
+    auto* bytes = static_cast<char*>(buffer);
+    while (countRead < count) {
+        const ssize_t got =
+            pread(handle, bytes + countRead, count - countRead, off_t(offset + countRead));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            break;
+        countRead += size_t(got);
+    }
+    return 0;
+}
+
+int DosFileSize(int handle, uint64_t& size)
+{
+    struct stat info;
+    if (fstat(handle, &info) != 0)
+        return errno;
+    size = uint64_t(info.st_size);
+    return 0;
+}
+
 int DosWrite(int handle, const void* buffer, size_t count, size_t& countWritten)
 {
     countWritten = 0;

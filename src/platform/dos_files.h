@@ -30,6 +30,11 @@ int DosOpen(const char* name, char mode, int& handle);
 int DosCreateExclusive(const char* name, mode_t permissions, int& handle);
 // Fewer bytes than asked means the end of the file.
 int DosRead(int handle, void* buffer, size_t count, size_t& countRead);
+// The same from byte `offset` of the file, leaving the file position alone,
+// so several threads can read one file at once.
+int DosReadAt(int handle, uint64_t offset, void* buffer, size_t count, size_t& countRead);
+// The size of an open file in bytes.
+int DosFileSize(int handle, uint64_t& size);
 // Fewer bytes written than given, with no error, means the disk is full: a
 // full disk, a full quota and the file-size limit all report it that way.
 int DosWrite(int handle, const void* buffer, size_t count, size_t& countWritten);

@@ -19,6 +19,11 @@ size_t AvailableMemory();
 void* MapMemory(size_t bytes);
 void UnmapMemory(void* start, size_t bytes);
 
+// Makes the whole pages inside [start, start + bytes) present now, in one
+// call: cheaper than a fault on each where all of them are about to be
+// written. A hint: where the system cannot, the writes fault them in.
+void FillPages(void* start, size_t bytes);
+
 // Hands the whole pages inside [start, start + bytes) back to the system; the
 // addresses stay ours and read as zeros when touched again. False on failure.
 bool DiscardPages(void* start, size_t bytes);

@@ -158,6 +158,11 @@ PoolAddr FreeIndexTake(uint32_t units)
     return block;
 }
 
+PoolAddr FreeIndexFirstFit(uint32_t units)
+{
+    return FirstFit(std::max<uint32_t>(units, 1));
+}
+
 bool FreeIndexStartsBlock(uint64_t unit)
 {
     if (unit == NullAddr)

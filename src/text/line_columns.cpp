@@ -22,18 +22,18 @@ struct Utf8Char {
 
 // Reads the character at the start of `length` bytes (at least one): a bad
 // byte alone, a control character alone, or a character with the marks
-// that go with it.
-Utf8Char ReadUtf8Char(const uint8_t* text, int length)
+// that go with it, whose code points go to `codes` (`count` of them); its
+// `c` is the first of them. It changes nothing shared.
+Utf8Char ScanUtf8Char(const uint8_t* text, int length, char32_t* codes, int& count)
 {
     char32_t cp = 0;
     const int n = DecodeUtf8(text, length, cp);
+    count = 0;
     if (n == 0)
         return {BadByte(text[0]), 1, false};
+    codes[count++] = cp;
     if (IsControlCode(cp))
         return {cp, n, false};
-    char32_t codes[MaxClusterLength];
-    int count = 0;
-    codes[count++] = cp;
     int i = n;
     while (i < length && count < MaxClusterLength) {
         char32_t mark = 0;
@@ -43,7 +43,26 @@ Utf8Char ReadUtf8Char(const uint8_t* text, int length)
         codes[count++] = mark;
         i += m;
     }
-    return {count == 1 ? cp : MakeCluster(codes, count), i, CharWidth(cp) == 2};
+    return {cp, i, CharWidth(cp) == 2};
+}
+
+// The same with a character with marks as its cluster.
+Utf8Char ReadUtf8Char(const uint8_t* text, int length)
+{
+    char32_t codes[MaxClusterLength];
+    int count = 0;
+    Utf8Char read = ScanUtf8Char(text, length, codes, count);
+    if (count > 1)
+        read.c = MakeCluster(codes, count);
+    return read;
+}
+
+// Its bytes and width only.
+Utf8Char MeasureUtf8Char(const uint8_t* text, int length)
+{
+    char32_t codes[MaxClusterLength];
+    int count = 0;
+    return ScanUtf8Char(text, length, codes, count);
 }
 
 // The UTF-8 reading of a line. With a tab width, tabs become blanks up to
@@ -200,7 +219,7 @@ int CharBytesAt(const uint8_t* text, int length)
 {
     if (length <= 0)
         return 0;
-    return Utf8Text() ? ReadUtf8Char(text, length).bytes : 1;
+    return Utf8Text() ? MeasureUtf8Char(text, length).bytes : 1;
 }
 
 int PieceOfColumns(const uint8_t* text, int length, int columns, int maxBytes)
@@ -213,7 +232,7 @@ int PieceOfColumns(const uint8_t* text, int length, int columns, int maxBytes)
         int width = 1;
         int size = 1;
         if (text[bytes] >= 0x80 || (bytes + 1 < length && text[bytes + 1] >= 0x80)) {
-            const Utf8Char read = ReadUtf8Char(text + bytes, length - bytes);
+            const Utf8Char read = MeasureUtf8Char(text + bytes, length - bytes);
             width = read.wide ? 2 : 1;
             size = read.bytes;
         }

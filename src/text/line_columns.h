@@ -60,6 +60,7 @@ int CharBytesAt(const uint8_t* text, int length);
 // The bytes of the longest start of `length` stored bytes that takes at
 // most `columns` columns (a tab counting one) and `maxBytes` bytes, in whole
 // characters; at least one character. Under cp437 each byte is a column.
+// It changes nothing shared, so the loader's threads cut lines with it.
 int PieceOfColumns(const uint8_t* text, int length, int columns, int maxBytes);
 
 // The columns a character takes: 2 for a wide one under utf8, else 1.

@@ -13,6 +13,21 @@
 
 // ---- node and list primitives ------------------------------------------------
 
+void InsertionPoint(PoolAddr buffer, PoolAddr& before, PoolAddr& after)
+{
+    const FileBuffer& owner = BufferAt(buffer);
+    // After the line after the end there is nothing; the new line goes last.
+    before = owner.currentNode != NullAddr ? owner.currentNode : Node(owner.endMarker)->prev;
+    after = Node(before)->next;
+}
+
+void LinkNodeRun(PoolAddr buffer, PoolAddr first, PoolAddr last, int32_t count)
+{
+    Node(Node(first)->prev)->next = first;
+    Node(Node(last)->next)->prev = last;
+    BufferAt(buffer).lineCount += count;
+}
+
 PoolAddr NodeCreateAfter(uint16_t length, const uint8_t* text, PoolAddr buffer)
 {
     FileBuffer& owner = BufferAt(buffer);
@@ -22,10 +37,8 @@ PoolAddr NodeCreateAfter(uint16_t length, const uint8_t* text, PoolAddr buffer)
     if (buffer == CurrentBufferRecord && UndoRecording())
         RecordInsertedLine(owner.currentNode != NullAddr ? owner.currentLineNumber + 1
                                                          : owner.lineCount + 1);
-    // After the line after the end there is nothing; the new line goes last.
-    PoolAddr before =
-        owner.currentNode != NullAddr ? owner.currentNode : Node(owner.endMarker)->prev;
-    PoolAddr after = Node(before)->next;
+    PoolAddr before, after;
+    InsertionPoint(buffer, before, after);
     LineNodeHeader* header = Node(node);
     header->prev = before;
     header->next = after;

@@ -17,6 +17,13 @@
 // line) and `length`'s fragment flag, linked after `buffer`'s current node;
 // that buffer's line count grows. NullAddr (reported) when the pool is full.
 PoolAddr NodeCreateAfter(uint16_t length, const uint8_t* text, PoolAddr buffer);
+// Where NodeCreateAfter links a node into `buffer`: between `before` and
+// `after`.
+void InsertionPoint(PoolAddr buffer, PoolAddr& before, PoolAddr& after);
+// Links in a run of `count` nodes already linked to each other, the first
+// one's prev and the last one's next being InsertionPoint's `before` and
+// `after`; the buffer's line count grows. The buffer's position stays.
+void LinkNodeRun(PoolAddr buffer, PoolAddr first, PoolAddr last, int32_t count);
 // Links the node's neighbours to each other and frees it.
 void NodeUnlink(PoolAddr node);
 

@@ -134,6 +134,13 @@ void PoolFree(PoolAddr block, size_t size)
         FreeIndexInsert(block, units);
 }
 
+PoolAddr PoolFirstFit(size_t size)
+{
+    if (size > size_t(UINT32_MAX) * UnitBytes)
+        return NullAddr;
+    return FreeIndexFirstFit(UnitsFor(size));
+}
+
 size_t PoolLargestFree()
 {
     RefreshStats();

@@ -34,6 +34,9 @@ size_t PoolSize();  // the region, in whole paragraphs
 // size of 0 takes 8 bytes like 1 to 8 do, so every block has an address.
 PoolAddr PoolAlloc(size_t size);
 void PoolFree(PoolAddr block, size_t size);
+// The free block whose low end PoolAlloc would take for `size` bytes, left
+// as it is; NullAddr when none is large enough.
+PoolAddr PoolFirstFit(size_t size);
 
 size_t PoolLargestFree(); // largest free block, in whole paragraphs
 size_t PoolTotalFree();   // all free memory, in whole paragraphs
