@@ -205,5 +205,6 @@ int RunEditor(const std::vector<StartToken>& loaderTokens, size_t poolCapacity)
         return NoMemoryStatus;
     RunMainLoop();
     ShutDown();
+    ReleasePoolMemory();
     return 0;
 }

@@ -20,8 +20,9 @@ constexpr uint32_t ReserveFloor = 4096; // paragraphs the pool keeps before a re
 constexpr size_t MaxParagraphs = (size_t(UINT32_MAX) - 1) / 2;
 
 size_t MappedBytes = 0;
-uint64_t RegionEnd = 0; // first unit past the region (while lent: past what is kept)
-uint32_t LentUnits = 0; // units of the tail lent out by PoolReleaseTail
+uint64_t HighestUnit = 0; // the end of the highest block ever handed out
+uint64_t RegionEnd = 0;   // first unit past the region (while lent: past what is kept)
+uint32_t LentUnits = 0;   // units of the tail lent out by PoolReleaseTail
 
 // The figures the status line asks for after every command, kept until a
 // change makes them stale.
@@ -105,6 +106,7 @@ void PoolDestroy()
     MappedBytes = 0;
     RegionEnd = 0;
     LentUnits = 0;
+    HighestUnit = 0;
     StatsStale = true;
 }
 
@@ -113,7 +115,10 @@ PoolAddr PoolAlloc(size_t size)
     StatsStale = true;
     if (size > size_t(UINT32_MAX) * UnitBytes)
         return NullAddr;
-    return FreeIndexTake(UnitsFor(size));
+    const PoolAddr block = FreeIndexTake(UnitsFor(size));
+    if (block != NullAddr)
+        HighestUnit = std::max<uint64_t>(HighestUnit, block + UnitsFor(size));
+    return block;
 }
 
 void PoolFree(PoolAddr block, size_t size)
@@ -200,6 +205,11 @@ bool PoolReclaimTail()
     RegionEnd += LentUnits;
     LentUnits = 0;
     return true;
+}
+
+size_t PoolUsedBytes()
+{
+    return std::min<size_t>(MappedBytes, size_t(HighestUnit) * UnitBytes);
 }
 
 PoolAddr NodeAlloc(unsigned length)

@@ -54,6 +54,10 @@ size_t PoolFreeBlockSize(PoolAddr block); // in bytes
 bool PoolReleaseTail();
 bool PoolReclaimTail();
 
+// Bytes from the region's start to the end of the highest block ever handed
+// out: past them only free-block headers were ever written.
+size_t PoolUsedBytes();
+
 // Line nodes: a 10-byte header and the text. NodeAlloc shows "Out of memory"
 // (through OutOfMemoryReporter) when it fails.
 PoolAddr NodeAlloc(unsigned length);
