@@ -218,6 +218,9 @@ Scan NextOccurrence(const StoredLine& line, int from, int limit, int lastStart, 
     if (found.at == 0)
         return Scan::None;
     found.first = walks.first.ColumnOf(found.at - 1) + 1;
+    // The end lies at or past the start: its walk goes on from there.
+    if (walks.last.index < walks.first.index)
+        walks.last = walks.first;
     found.last = walks.last.ColumnOf(found.at + found.count - 1);
     return Scan::Found;
 }

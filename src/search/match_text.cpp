@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -19,6 +22,43 @@ bool FoldedEqual(const uint8_t* text, int from, int count)
             return false;
     return true;
 }
+
+// Sixteen bytes side by side; a comparison gives 0xFF where they are equal.
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
+
+Bytes16 Load(const uint8_t* at)
+{
+    Bytes16 bytes;
+    std::memcpy(&bytes, at, sizeof bytes);
+    return bytes;
+}
+
+// Bit i set where byte i is: one bit per byte.
+unsigned BitsOf(Bytes16 bytes)
+{
+#if defined(__SSE2__)
+    __m128i lanes;
+    std::memcpy(&lanes, &bytes, sizeof lanes);
+    return unsigned(_mm_movemask_epi8(lanes));
+#else
+    unsigned bits = 0;
+    for (int i = 0; i < 16; ++i)
+        bits |= bytes[i] != 0 ? 1u << i : 0u;
+    return bits;
+#endif
+}
+
+// The pattern's first and last characters, each in its one or two forms.
+struct Ends {
+    uint8_t first[2];
+    uint8_t last[2];
+
+    bool Match(const uint8_t* at, int length) const
+    {
+        return (at[0] == first[0] || at[0] == first[1]) &&
+               (at[length - 1] == last[0] || at[length - 1] == last[1]);
+    }
+};
 
 // The first candidate at or after `at` whose first character matches; null
 // past `end`. The pattern's first character has one or two forms.
@@ -42,18 +82,48 @@ int MatchText(const uint8_t* text, int first, int last, bool ignoreCase)
     if (length == 0 || first < 1 || last - first + 1 < length)
         return 0;
     const auto* pattern = reinterpret_cast<const uint8_t*>(SearchString);
-    const uint8_t lower = ignoreCase ? FoldedPattern[0][0] : pattern[0];
-    const uint8_t upper = ignoreCase ? FoldedPattern[0][1] : pattern[0];
+    const int end = length - 1;
+    const Ends ends = ignoreCase ? Ends{{FoldedPattern[0][0], FoldedPattern[0][1]},
+                                        {FoldedPattern[end][0], FoldedPattern[end][1]}}
+                                 : Ends{{pattern[0], pattern[0]}, {pattern[end], pattern[end]}};
+    auto matches = [&](const uint8_t* at) {
+        return ends.Match(at, length) &&
+               (ignoreCase ? FoldedEqual(at, 1, end)
+                           : std::memcmp(at + 1, pattern + 1, size_t(length - 1)) == 0);
+    };
     // A candidate needs `length` characters from its start up to `last`.
-    const uint8_t* end = text + last - length + 1;
-    for (const uint8_t* at = text + first - 1;; ++at) {
-        at = NextCandidate(at, end, lower, upper);
-        if (at == nullptr)
+    const uint8_t* at = text + first - 1;
+    const uint8_t* const stop = text + last - length + 1;
+    if (stop - at < 16) {
+        for (; at < stop; ++at) {
+            at = NextCandidate(at, stop, ends.first[0], ends.first[1]);
+            if (at == nullptr)
+                return 0;
+            if (matches(at))
+                return int(at - text) + 1;
+        }
+        return 0;
+    }
+    // Sixteen candidates at a time, kept where both their first and their
+    // last characters match; the last block ends at the last candidate.
+    for (const uint8_t* block = at;; block += 16) {
+        const bool final = stop - block <= 16;
+        if (final)
+            block = stop - 16;
+        const Bytes16 head = Load(block);
+        const Bytes16 tail = Load(block + end);
+        const Bytes16 both = ((head == ends.first[0]) | (head == ends.first[1])) &
+                             ((tail == ends.last[0]) | (tail == ends.last[1]));
+        // Those before `at` were looked at already.
+        unsigned bits = BitsOf(both) & (0xFFFFu << (block < at ? at - block : 0));
+        for (; bits != 0; bits &= bits - 1) {
+            const uint8_t* candidate = block + __builtin_ctz(bits);
+            if (matches(candidate))
+                return int(candidate - text) + 1;
+        }
+        if (final)
             return 0;
-        const bool rest = ignoreCase ? FoldedEqual(at, 1, length)
-                                     : std::memcmp(at + 1, pattern + 1, size_t(length - 1)) == 0;
-        if (rest)
-            return int(at - text) + 1;
+        at = block + 16;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "text/line_columns.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -32,6 +33,29 @@ int Step(const uint8_t* text, int k, int length, int& column, int tabWidth)
     return bytes;
 }
 
+// The characters from byte `from` on, at most `most`, that each take one
+// byte and one column: up to the next tab, and under utf8 up to a byte above
+// 7Fh and the ASCII character before it, which may have marks. Most lines
+// have no tab and most text is ASCII, so the walks take such runs whole.
+int PlainRun(const uint8_t* text, int from, int most, int length)
+{
+    if (most <= 0)
+        return 0;
+    const uint8_t* start = text + from;
+    if (!Utf8Text()) {
+        const void* tab = std::memchr(start, '\t', size_t(most));
+        return tab != nullptr ? int(static_cast<const uint8_t*>(tab) - start) : most;
+    }
+    // The byte after the run tells whether its last character has marks.
+    const int end = std::min(most + 1, length - from);
+    int k = 0;
+    while (k < end && start[k] < 0x80 && start[k] != '\t')
+        ++k;
+    if (k < end && start[k] >= 0x80 && k > 0)
+        --k;
+    return std::min(k, most);
+}
+
 } // namespace
 
 int StoredTabWidth()
@@ -46,8 +70,13 @@ int TextIndexColumn(const uint8_t* text, int n, int tabWidth)
     if (tabWidth == 0 && !Utf8Text())
         return n;
     int column = 0;
-    for (int k = 0; k < n;)
-        k += Step(text, k, n, column, tabWidth);
+    for (int k = 0; k < n;) {
+        const int run = PlainRun(text, k, n - k, n);
+        column += run;
+        k += run;
+        if (k < n)
+            k += Step(text, k, n, column, tabWidth);
+    }
     return column;
 }
 
@@ -57,6 +86,12 @@ int CursorTextIndex(const uint8_t* text, int length, int column, int tabWidth)
     int k = 0;
     int last = 0; // where the character under the column starts
     while (p < column && k < length) {
+        if (const int run = PlainRun(text, k, std::min(length - k, column - p), length); run > 0) {
+            p += run;
+            k += run;
+            last = k - 1;
+            continue;
+        }
         last = k;
         k += Step(text, k, length, p, tabWidth);
     }
@@ -73,7 +108,13 @@ int ColumnWalk::ColumnOf(int n)
         index = 0;
         column = 0;
     }
-    while (index < n)
-        index += Step(text, index, std::max(length, n), column, tabWidth);
+    const int end = std::max(length, n);
+    while (index < n) {
+        const int run = PlainRun(text, index, n - index, end);
+        column += run;
+        index += run;
+        if (index < n)
+            index += Step(text, index, end, column, tabWidth);
+    }
     return column;
 }

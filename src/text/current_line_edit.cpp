@@ -70,9 +70,34 @@ void PutChar(TextChar ch)
 
 void PutChars(const TextChar* text, int count)
 {
-    for (int i = 0; i < count; ++i)
-        if (text[i] != WideTail)
-            PutChar(text[i]);
+    if (count <= 0)
+        return;
+    const bool narrow = std::all_of(text, text + count,
+                                    [](TextChar c) { return ColumnsOf(c) == 1 && c != WideTail; });
+    if (!narrow) {
+        for (int i = 0; i < count; ++i)
+            if (text[i] != WideTail)
+                PutChar(text[i]);
+        return;
+    }
+    // Characters of one column go in as PutChar puts them one after
+    // another: side by side up to column 512, where the cursor stops and each
+    // further one takes the last one's place.
+    const int column = CursorCharStart();
+    if (CurrentLine.length + 1 < column)
+        PadToCursor();
+    TextChar* line = CurrentLine.text;
+    const int fits = std::min(count, MaxLineLength - column + 1);
+    std::copy(text, text + fits, line + column - 1);
+    if (count > fits)
+        line[MaxLineLength - 1] = text[count - 1];
+    const int last = std::min(column + count - 1, MaxLineLength);
+    // The part of a wide character the last one leaves is a blank.
+    if (last < CurrentLine.length && line[last] == WideTail)
+        line[last] = ' ';
+    CurrentLine.length = std::max(CurrentLine.length, last);
+    Changed();
+    SetCursorColumn(column + count);
 }
 
 void PutCharRepeat(int count, TextChar ch)

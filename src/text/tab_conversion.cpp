@@ -4,6 +4,7 @@
 #include "text/buffer_ring.h"
 
 #include <algorithm>
+#include <cstring>
 
 static int TabWidth()
 {
@@ -19,14 +20,20 @@ template <class Char> int ExpandTabs(const uint8_t* text, int length, Char* dest
     }
     const int width = TabWidth();
     int out = 0;
-    for (int i = 0; i < length && out < limit; ++i) {
-        if (text[i] != '\t') {
-            destination[out++] = text[i];
-            continue;
-        }
+    // Runs without a tab are copied whole: most lines have no tab at all.
+    for (int i = 0; i < length && out < limit;) {
+        const auto* tab =
+            static_cast<const uint8_t*>(std::memchr(text + i, '\t', size_t(length - i)));
+        const int run = std::min(int(tab != nullptr ? tab - text : length) - i, limit - out);
+        std::copy(text + i, text + i + run, destination + out);
+        out += run;
+        i += run;
+        if (tab == nullptr || text + i != tab || out >= limit)
+            break;
         int spaces = std::min(width - out % width, limit - out);
         std::fill(destination + out, destination + out + spaces, Char(' '));
         out += spaces;
+        ++i;
     }
     return out;
 }

@@ -53,6 +53,53 @@ TEST_F(Utf8Primitives, AnOverwriteOfPartOfAWideCharacterLeavesABlank)
     }
 }
 
+// Several characters put at once land as they do put one after another:
+// over wide characters, from a wide one's tail, beyond the text and up to
+// column 512, where each further one takes the last one's place.
+TEST_F(Utf8Primitives, PuttingCharactersAtOnceIsPuttingThemOneByOne)
+{
+    struct Case {
+        std::string line;
+        int col;
+        std::string put;
+    };
+    const std::string full(MaxLineLength - 2, 'f');
+    const Case cases[] = {
+        {"a" + Wide + "z", 2, "xy"},
+        {"a" + Wide + "z", 1, "xy"},
+        {"a" + Wide + Wide2 + "z", 3, "q"},
+        {Wide + Wide, 1, "xyz"},
+        {"ab", 5, "cd"},
+        {"abc", 2, "x" + Wide + "y"},
+        {full + Wide, 509, "uvwxyz"},
+        {full, 512, "xy"},
+        {"", 1, ""},
+    };
+    for (uint8_t encoding : {EncodingUtf8, EncodingCp437}) {
+        Settings.Encoding = encoding;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.line.substr(0, 20) + " at " + std::to_string(c.col) + ", " + c.put);
+            TextChar columns[MaxLineLength];
+            const int count = BytesToColumns(reinterpret_cast<const uint8_t*>(c.put.data()),
+                                             int(c.put.size()), columns, MaxLineLength);
+            Open(c.line);
+            CurrentBuffer.cursorCol = c.col;
+            for (int i = 0; i < count; ++i)
+                if (columns[i] != WideTail)
+                    PutChar(columns[i]);
+            const std::string oneByOne = CurrentText();
+            const int cursorAfter = CurrentBuffer.cursorCol;
+            InitBufferRing();
+            Open(c.line);
+            CurrentBuffer.cursorCol = c.col;
+            PutChars(columns, count);
+            EXPECT_EQ(CurrentText(), oneByOne);
+            EXPECT_EQ(CurrentBuffer.cursorCol, cursorAfter);
+            InitBufferRing();
+        }
+    }
+}
+
 TEST_F(Utf8Primitives, AWideCharacterNeedsBothColumnsInTheLine)
 {
     Open("");

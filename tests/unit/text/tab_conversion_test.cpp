@@ -41,6 +41,13 @@ TEST_F(TabConversion, ExpandFillsToTheNextStopAndNeverPassesTheLimit)
         {4, "a\t\tb", 512, "a       b"},
         {8, "ab\tcd", 5, "ab   "},
         {8, "abcdef", 4, "abcd"},
+        {8, std::string(40, 'w') + "\t" + std::string(30, 'v'), 512,
+         std::string(40, 'w') + std::string(8, ' ') + std::string(30, 'v')},
+        {8, std::string(40, 'w') + "\t\t" + std::string(30, 'v'), 60,
+         std::string(40, 'w') + std::string(16, ' ') + std::string(4, 'v')},
+        {8, std::string(70, 'u'), 64, std::string(64, 'u')},
+        {4, "x\t" + std::string(20, 'y') + "\t", 29, "x   " + std::string(20, 'y') + "    "},
+        {4, "x\t" + std::string(20, 'y') + "\t", 26, "x   " + std::string(20, 'y') + "  "},
     };
     for (const Case& c : cases) {
         CurrentBuffer.PhysicalTabWidth = c.width;
