@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 // The largest output buffer: 3840 paragraphs.
 constexpr size_t MaxOutputBytes = 61440;
@@ -76,6 +77,18 @@ LinePart BlockPartOfLine(PoolAddr node, int32_t line)
     return {piece.text, size_t(piece.length)};
 }
 
+// The bytes the whole range of lines takes in the file, each with its end.
+uint64_t FileBytes(const LineRange& range, size_t lineEndLength)
+{
+    uint64_t bytes = IsOn(Settings.WriteEofMark) ? 1 : 0;
+    PoolAddr node = NodeOfLine(range.first);
+    for (int32_t line = range.first; line <= range.last; ++line) {
+        bytes += uint64_t(NodeLength(node)) + lineEndLength;
+        node = Node(node)->next;
+    }
+    return bytes;
+}
+
 // Writes the lines of the current buffer into an open file and flushes them
 // to the disk: every line, or the block's part of its lines. Returns the
 // failure's message, not yet shown, or nullptr.
@@ -90,10 +103,13 @@ const char* WriteRange(int handle, bool block)
                      pooled != NullAddr ? poolBytes : sizeof Collector.text, 0, OutputOk};
 
     const char* lineEnd = LineEndText(CurrentBuffer.CrLfLineEnds);
+    const bool lines = range.first <= range.last && CurrentBuffer.lineCount > 0;
+    const size_t markBytes = !block && CurrentBuffer.ByteOrderMark ? sizeof ByteOrderMarkBytes : 0;
+    if (lines && !block)
+        DosReserve(handle, markBytes + FileBytes(range, std::strlen(lineEnd)));
     // The byte-order mark the file was read with goes before its text again.
-    bool written = block || !CurrentBuffer.ByteOrderMark ||
-                   AddOutput(out, ByteOrderMarkBytes, sizeof ByteOrderMarkBytes, "");
-    if (written && range.first <= range.last && CurrentBuffer.lineCount > 0) {
+    bool written = markBytes == 0 || AddOutput(out, ByteOrderMarkBytes, markBytes, "");
+    if (written && lines) {
         PoolAddr node = NodeOfLine(range.first);
         for (int32_t line = range.first; line <= range.last && written; ++line) {
             LinePart part{NodeText(node), size_t(NodeLength(node))};
@@ -192,7 +208,7 @@ bool ReplaceFile(const char* target, const char* backup, bool block, FileIdentit
     }
     if (backup != nullptr)
         MakeBackup(target, backup, false);
-    if (DosRename(temp, target) != 0) {
+    if (DosRenameOver(temp, target) != 0) {
         // The old text is still in place, under its own name.
         DosDelete(temp);
         ShowErrorBox("Can't erase or rename original file");

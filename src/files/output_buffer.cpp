@@ -4,6 +4,9 @@
 
 #include <cstring>
 
+// Written text is sent on to the disk in steps of this many bytes.
+constexpr uint64_t StartDiskWriteBytes = uint64_t(4) << 20;
+
 bool FlushOutput(OutputBuffer& out)
 {
     if (out.failure != OutputOk)
@@ -16,6 +19,13 @@ bool FlushOutput(OutputBuffer& out)
     else if (written < out.filled)
         out.failure = OutputDiskFull;
     out.filled = 0;
+    out.written += written;
+    // The disk takes the text while the rest is still being written, so
+    // the flush at the end has little left to wait for.
+    if (out.failure == OutputOk && out.written - out.sentToDisk >= StartDiskWriteBytes) {
+        DosStartFlush(out.handle, out.sentToDisk, out.written - out.sentToDisk);
+        out.sentToDisk = out.written;
+    }
     return out.failure == OutputOk;
 }
 
@@ -42,6 +52,13 @@ bool AddOutput(OutputBuffer& out, const void* text, size_t length, const char* l
     const size_t endLength = std::strlen(lineEnd);
     if (out.filled + length + endLength >= out.size && !FlushOutput(out))
         return false;
+    // Most lines fit whole.
+    if (out.filled + length + endLength <= out.size) {
+        std::memcpy(out.data + out.filled, text, length);
+        std::memcpy(out.data + out.filled + length, lineEnd, endLength);
+        out.filled += length + endLength;
+        return true;
+    }
     return Append(out, static_cast<const uint8_t*>(text), length) &&
            Append(out, reinterpret_cast<const uint8_t*>(lineEnd), endLength);
 }

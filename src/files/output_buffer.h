@@ -12,11 +12,13 @@ enum OutputFailure : uint8_t {
 };
 
 struct OutputBuffer {
-    int handle;      // the open file
-    uint8_t* data;   // the buffer
-    size_t size;     // its size in bytes, at least 1
-    size_t filled;   // bytes waiting to be written
-    uint8_t failure; // OutputFailure; once set, nothing more is written
+    int handle;              // the open file
+    uint8_t* data;           // the buffer
+    size_t size;             // its size in bytes, at least 1
+    size_t filled;           // bytes waiting to be written
+    uint8_t failure;         // OutputFailure; once set, nothing more is written
+    uint64_t written = 0;    // bytes written so far
+    uint64_t sentToDisk = 0; // of those, the ones the disk was asked to take
 };
 
 // The line end a file is written with: the one it was read with.

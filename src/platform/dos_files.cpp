@@ -1,5 +1,7 @@
 #include "platform/dos_files.h"
 
+#include "platform/worker_threads.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -155,6 +157,16 @@ int DosFlush(int handle)
     return errno;
 }
 
+void DosStartFlush(int handle, uint64_t offset, uint64_t bytes)
+{
+    sync_file_range(handle, off_t(offset), off_t(bytes), SYNC_FILE_RANGE_WRITE);
+}
+
+void DosReserve(int handle, uint64_t bytes)
+{
+    fallocate(handle, FALLOC_FL_KEEP_SIZE, 0, off_t(bytes));
+}
+
 int DosClose(int handle)
 {
     return close(handle) == 0 ? 0 : errno;
@@ -173,6 +185,15 @@ int DosDelete(const char* name)
 int DosRename(const char* oldName, const char* newName)
 {
     return rename(oldName, newName) == 0 ? 0 : errno;
+}
+
+int DosRenameOver(const char* oldName, const char* newName)
+{
+    const int old = open(newName, O_PATH | O_CLOEXEC);
+    const int error = DosRename(oldName, newName);
+    if (old >= 0)
+        CloseInBackground(old);
+    return error;
 }
 
 int DosGetAttributes(const char* name, uint16_t& attributes)

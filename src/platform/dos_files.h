@@ -40,11 +40,23 @@ int DosFileSize(int handle, uint64_t& size);
 int DosWrite(int handle, const void* buffer, size_t count, size_t& countWritten);
 // Forces the written data to the disk.
 int DosFlush(int handle);
+// Starts writing these bytes of the file to the disk and returns at once, so
+// that a DosFlush later has less to wait for; where the system cannot, it
+// does nothing.
+void DosStartFlush(int handle, uint64_t offset, uint64_t bytes);
+// Sets aside room on the disk for a file about to be written this long,
+// without changing its size, so the writes need not find it piece by piece;
+// where the file system cannot, it does nothing.
+void DosReserve(int handle, uint64_t bytes);
 int DosClose(int handle);
 // Refuses a read-only file, as its attribute says.
 int DosDelete(const char* name);
 // Moves `oldName` over `newName` in one step.
 int DosRename(const char* oldName, const char* newName);
+// The same, for a rename over a file: the file it replaces is held open
+// across the rename and let go on another thread, so the rename does not
+// wait while the old text's storage is given back.
+int DosRenameOver(const char* oldName, const char* newName);
 // Follows symbolic links; DoesNotExist errors when the name is not there.
 int DosGetAttributes(const char* name, uint16_t& attributes);
 

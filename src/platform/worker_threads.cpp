@@ -1,8 +1,10 @@
 #include "platform/worker_threads.h"
 
 #include <csignal>
+#include <cstdint>
 #include <pthread.h>
 #include <sched.h>
+#include <unistd.h>
 #include <vector>
 
 int UsableProcessors()
@@ -29,7 +31,33 @@ void* StartJob(void* start)
     return nullptr;
 }
 
+void* CloseHandle(void* handle)
+{
+    close(int(reinterpret_cast<intptr_t>(handle)));
+    return nullptr;
+}
+
 } // namespace
+
+void CloseInBackground(int handle)
+{
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0) {
+        close(handle);
+        return;
+    }
+    sigset_t all, saved;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &saved);
+    pthread_t thread;
+    const bool started = pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED) == 0 &&
+                         pthread_create(&thread, &attributes, CloseHandle,
+                                        reinterpret_cast<void*>(intptr_t(handle))) == 0;
+    pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+    pthread_attr_destroy(&attributes);
+    if (!started)
+        close(handle);
+}
 
 void RunJobs(int count, void (*run)(void* context, int index), void* context)
 {

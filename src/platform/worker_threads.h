@@ -12,6 +12,11 @@ int UsableProcessors();
 // handlers expect to interrupt the editor itself.
 void RunJobs(int count, void (*run)(void* context, int index), void* context);
 
+// Closes a file on a thread of its own, which takes no signals: the close of
+// the last name of a large file frees its storage, which takes a while. On
+// the calling thread where no thread can be started.
+void CloseInBackground(int handle);
+
 // The same for a callable taking the index.
 template <class Job> void RunJobs(int count, Job& job)
 {
