@@ -42,6 +42,8 @@ size_t FlushBytes()
 void StartEditor(int cols, int rows)
 {
     InitSettings();
+    // The commands are run through the table, as the program runs them.
+    CommandRunner = RunTableCommand;
     ResizeGrid(cols, rows);
     InitTextStorage(16 << 20);
     InitVideoLayer();
