@@ -44,12 +44,22 @@ StoredBlock TakeStored()
 }
 
 // One stored line into a column block: its text at the column, then blanks
-// up to the block's width.
+// up to the block's width. Where the column falls on a wide character's
+// tail the block still starts there: a blank takes the character's first
+// column, and the character goes after the block when it is inserted, or is
+// covered when the block is written over it.
 bool WriteColumns(const uint8_t* text, int length, int col, int width, bool insert)
 {
     TextChar columns[MaxLineLength];
     const int count = BytesToColumns(text, length, columns, MaxLineLength);
-    SetColumn(col);
+    const int start = CharStart(CurrentLine.text, CurrentLine.length, col);
+    SetColumn(start);
+    if (start != col) {
+        if (insert)
+            InsChar(' ');
+        else
+            PutChar(' ');
+    }
     if (insert) {
         InsChars(columns, count);
         InsCharRepeat(width - count, ' ');

@@ -545,6 +545,42 @@ TEST_F(Utf8Blocks, AColumnBlockEdgeInsideAWideCharacterTakesAllOfIt)
                              "yz"}));
 }
 
+// The block "X" / "Y" put in column 2 over "abc" / "日b": column 2 of the
+// second line is 日's tail, and the block still goes in column 2 there.
+TEST_F(Utf8Blocks, AColumnBlockPutOnAWideCharactersTailStaysInItsColumns)
+{
+    struct Case {
+        int16_t (*command)();
+        Text after;
+    };
+    const Case cases[] = {
+        {Paste,
+         {"aXbc", " Y\xE6\x97\xA5"
+                  "b"}},            // the character goes after the block
+        {CopyOver, {"aXc", " Yb"}}, // the character is covered
+    };
+    for (const Case& c : cases) {
+        StartEditor(4 << 20, nullptr);
+        Settings.Encoding = EncodingUtf8;
+        Open({"abc",
+              "\xE6\x97\xA5"
+              "b",
+              "X", "Y"});
+        MarkBlock(ColumnBlock, 3, 1, 4, 2);
+        if (c.command == Paste) {
+            ASSERT_EQ(Copy(), 1);
+        }
+        At(1, 2);
+        EXPECT_EQ(c.command(), 1);
+        EXPECT_EQ(Lines(), (Text{c.after[0], c.after[1], "X", "Y"}));
+        EXPECT_EQ(BlockKind, ColumnBlock);
+        EXPECT_EQ(BlockBeginLine, 1);
+        EXPECT_EQ(BlockBeginCol, 2);
+        EXPECT_EQ(BlockEndLine, 2);
+        EXPECT_EQ(BlockEndCol, 3);
+    }
+}
+
 TEST_F(Utf8Blocks, ACharacterBlockCopiesCharactersWhole)
 {
     Open({"caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC!"});
