@@ -17,10 +17,25 @@
 
 int BoxStyle;
 
+namespace {
+
+// Where the last step went: the stroke goes on in that column even when it
+// is a wide character's tail, from which the cursor has gone to the
+// character's first column.
+struct StrokeEnd {
+    uint32_t buffer;
+    int32_t line;
+    int col;
+};
+StrokeEnd LastStroke;
+
+} // namespace
+
 void InitBoxDrawing()
 {
     BoxDrawOn = false;
     BoxStyle = SingleStyle;
+    LastStroke = {};
 }
 
 namespace {
@@ -149,21 +164,34 @@ int16_t BoxStep(int direction)
     const uint8_t wordWrap = Settings.WordWrap;
     Settings.WordWrap = 0;
     EnsureLine();
+    int col = CurrentBuffer.cursorCol;
+    // The stroke crosses a wide character: it is covered, its first column
+    // a blank.
+    if (LastStroke.buffer == CurrentBuffer.id &&
+        LastStroke.line == CurrentBuffer.currentLineNumber && LastStroke.col == col + 1 &&
+        CharStart(CurrentLine.text, CurrentLine.length, LastStroke.col) == col) {
+        PutChar(' ');
+        col = LastStroke.col;
+    }
     const uint8_t ch =
         BoxStyle == EraserStyle ? uint8_t(' ') : BoxCharFor(NeighbourSides(), BoxStyle, direction);
-    const int col = CurrentBuffer.cursorCol;
     PutChar(ColumnOfCp437(ch));
     SetColumn(col);
     // The stroke shows before the cursor leaves its line: a move up or down
     // redraws only the line it arrives on.
     RefreshWindow();
     Settings.WordWrap = wordWrap;
-    return StepInDirection(direction);
+    const int16_t moved = StepInDirection(direction);
+    if (moved != 0)
+        col += direction == BoxRight ? 1 : direction == BoxLeft ? -1 : 0;
+    LastStroke = {CurrentBuffer.id, CurrentBuffer.currentLineNumber, col};
+    return moved;
 }
 
 int16_t ToggleBoxDraw()
 {
     BoxDrawOn = !BoxDrawOn;
+    LastStroke = {};
     StatusDirty = true;
     return 1;
 }

@@ -109,6 +109,59 @@ TEST_F(BoxDrawTest, NeighboursAreReadInDisplayColumns)
     EXPECT_EQ(Text()[1], std::string(8, ' ') + "\xC0");
 }
 
+// Under utf8 a stroke keeps its column across wide characters, though the
+// cursor cannot stand on a tail: the character there is covered, its first
+// column a blank. Each press comes after the main loop's
+// KeepCursorOnCharacter, as it does in the editor.
+TEST_F(BoxDrawTest, Utf8StrokesKeepTheirColumnAcrossWideCharacters)
+{
+    struct Case {
+        std::vector<std::string> lines;
+        int32_t line;
+        int col;
+        CommandId move;
+        int presses;
+        std::vector<std::string> after;
+        int colAfter;
+    };
+    const std::string v = "\xE2\x94\x82"; // │
+    const std::string h = "\xE2\x94\x80"; // ─
+    const Case cases[] = {
+        {{"abc",
+          "\xE6\x97\xA5"
+          "b",
+          "\xE6\x97\xA5\xE6\x9C\xAC"},
+         1,
+         2,
+         CommandId::CursorDown,
+         3,
+         {"a" + v + "c", " " + v + "b", " " + v + "\xE6\x9C\xAC", ""},
+         2},
+        {{"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"
+          "z"},
+         1,
+         8,
+         CommandId::CursorLeft,
+         5,
+         {"\xE6\x97\xA5 " + h + h + h + h + h},
+         3},
+    };
+    for (const Case& c : cases) {
+        FreshFile();
+        Settings.Encoding = EncodingUtf8;
+        BoxDrawOn = true;
+        Lines(c.lines);
+        At(c.line, c.col);
+        for (int i = 0; i < c.presses; ++i) {
+            KeepCursorOnCharacter();
+            EXPECT_EQ(Press(c.move), 1);
+        }
+        KeepCursorOnCharacter();
+        EXPECT_EQ(Text(), c.after);
+        EXPECT_EQ(Col(), c.colAfter);
+    }
+}
+
 TEST_F(BoxDrawTest, NeverWrapsAndOverwritesInInsertMode)
 {
     Settings.WordWrap = 1;
