@@ -79,6 +79,7 @@ bool SetRow(int row)
 
 bool StepDown()
 {
+    TakeWantedColumn();
     if (MoveDown()) {
         if (CurrentBuffer.cursorRow >= WindowRows()) {
             CurrentBuffer.cursorRow = WindowRows();
@@ -98,6 +99,7 @@ bool StepDown()
 
 bool StepUp()
 {
+    TakeWantedColumn();
     if (!MoveUp()) {
         return false;
     }
@@ -135,9 +137,7 @@ void ScrollHorizontal(int delta)
 
 void KeepCursorOnCharacter()
 {
-    const int col = CurrentBuffer.cursorCol;
-    if (CharStart(CurrentLine.text, CurrentLine.length, col) != col)
-        SetCursorColumn(col - 1);
+    PutCursorOnCharacter();
     // A wide character in the window's last column would show as a blank,
     // its tail cut off: the view moves on one column to show it whole.
     const int at = CurrentBuffer.cursorCol;
@@ -187,6 +187,7 @@ void UpdatePrevPosition()
 
 bool PageDownBy(int32_t count)
 {
+    TakeWantedColumn();
     if (count > 1 && CurrentBuffer.currentLineNumber >= CurrentBuffer.lineCount &&
         CurrentBuffer.cursorRow != 1) {
         // Nothing below: the last line goes to the top of the window.
@@ -202,6 +203,7 @@ bool PageDownBy(int32_t count)
 
 bool PageUpBy(int32_t count)
 {
+    TakeWantedColumn();
     int32_t line = CurrentBuffer.currentLineNumber;
     int row = CurrentBuffer.cursorRow;
     if (line > row) {

@@ -33,9 +33,10 @@ void MoveToLineColumn(int32_t line, int col);
 // Moves the view and the cursor column together by d columns.
 void ScrollHorizontal(int delta);
 // Under utf8, a cursor a move up or down left on a wide character's tail
-// goes to the character's first column, and a wide character under the
-// cursor in the window's last column comes whole into view; the main loop
-// runs it before every command.
+// goes to the character's first column (PutCursorOnCharacter; the moves up
+// and down take the column back), and a wide character under the cursor in
+// the window's last column comes whole into view; the main loop runs it
+// before every command.
 void KeepCursorOnCharacter();
 // Makes n found characters at the cursor visible.
 void ShowFoundText(int length);

@@ -17,8 +17,21 @@ static int ViewWidth()
     return WindowWork.width;
 }
 
+namespace {
+
+// Where PutCursorOnCharacter put the cursor: its wanted column is the next.
+struct PutOffTail {
+    uint32_t buffer;
+    int32_t line; // 0: none
+    int col;
+};
+PutOffTail WantedColumn;
+
+} // namespace
+
 bool SetCursorColumn(int column)
 {
+    WantedColumn = {};
     column = std::clamp(column, 1, MaxLineLength);
     // The cursor never stands inside a character: a step right goes past a
     // wide character's tail, any other move onto it to the character's
@@ -37,6 +50,31 @@ bool SetCursorColumn(int column)
     CurrentBuffer.cursorScreenCol = screenCol;
     CurrentBuffer.scrollOffset = column - screenCol;
     return true;
+}
+
+void PutCursorOnCharacter()
+{
+    const int col = CurrentBuffer.cursorCol;
+    if (CharStart(CurrentLine.text, CurrentLine.length, col) == col)
+        return;
+    SetCursorColumn(col - 1);
+    WantedColumn = {CurrentBuffer.id, CurrentBuffer.currentLineNumber, col - 1};
+}
+
+void TakeWantedColumn()
+{
+    const PutOffTail put = WantedColumn;
+    if (put.line == 0 || put.buffer != CurrentBuffer.id ||
+        put.line != CurrentBuffer.currentLineNumber || put.col != CurrentBuffer.cursorCol)
+        return;
+    WantedColumn = {};
+    ++CurrentBuffer.cursorCol;
+    if (CurrentBuffer.cursorScreenCol < ViewWidth()) {
+        ++CurrentBuffer.cursorScreenCol;
+    } else {
+        ++CurrentBuffer.scrollOffset;
+        TextDirty = true;
+    }
 }
 
 ColumnSnapshot SaveColumn()

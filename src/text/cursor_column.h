@@ -10,6 +10,14 @@
 // redraws. SetColumn and the column steps are built on this.
 bool SetCursorColumn(int column);
 
+// Under utf8: a cursor left on a wide character's tail (by a move up or
+// down) goes to the character's first column, and the column it had is kept
+// for a move up or down from there, which takes it back (TakeWantedColumn):
+// so a cursor goes on down a column over wide characters as over narrow
+// ones. Any other column set forgets it.
+void PutCursorOnCharacter();
+void TakeWantedColumn();
+
 // The three column fields, for operations that move the cursor only to do
 // their work.
 struct ColumnSnapshot {

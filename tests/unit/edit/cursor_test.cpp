@@ -196,6 +196,57 @@ TEST_F(CursorMoveTest, Utf8ScreenLeftAndRightNeverLeaveTheCursorInsideACharacter
     }
 }
 
+// Down and up a column over wide characters as over narrow ones: the cursor
+// goes off a tail onto the character's first column, and the next move up or
+// down goes on in the column it had. Each command comes after the main
+// loop's KeepCursorOnCharacter, as in the editor.
+TEST_F(CursorMoveTest, Utf8UpAndDownKeepTheColumnOverWideCharacters)
+{
+    Settings.Encoding = EncodingUtf8;
+    // Column 2 is 日's tail on lines 2 and 3, 本's head on line 4.
+    Open({"abc",
+          "\xE6\x97\xA5"
+          "b",
+          "\xE6\x97\xA5\xE6\x97\xA5", "x\xE6\x9C\xAC", "xyz"},
+         10, 80);
+    using enum CommandId;
+    struct Step {
+        CommandId command;
+        int32_t line;
+        int col;
+    };
+    const Step steps[] = {
+        {CursorDown, 2, 1},
+        {CursorDown, 3, 1},
+        {CursorDown, 4, 2},
+        {CursorDown, 5, 2},
+        {CursorUp, 4, 2},
+        {CursorUp, 3, 1},
+        {CursorUp, 2, 1},
+        {CursorUp, 1, 2},
+        {CursorDown, 2, 1},
+        {PageDown, 5, 2},
+        // A move along the line forgets the column.
+        {CursorUp, 4, 2},
+        {CursorUp, 3, 1},
+        {CursorRight, 3, 3},
+        {CursorLeft, 3, 1},
+        {CursorDown, 4, 1},
+    };
+    At(1, 2);
+    for (const Step& step : steps) {
+        KeepCursorOnCharacter();
+        CurrentEvent.command = step.command;
+        if (step.command == PageDown)
+            ::PageDown();
+        else
+            CursorKey();
+        KeepCursorOnCharacter();
+        EXPECT_EQ(LineNo(), step.line);
+        EXPECT_EQ(Col(), step.col) << step.line;
+    }
+}
+
 struct FoundCase {
     int col;
     int length;
