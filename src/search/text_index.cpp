@@ -1,6 +1,7 @@
 #include "search/text_index.h"
 
 #include "base/settings.h"
+#include "base/utf8.h"
 #include "text/buffer_ring.h"
 #include "text/line_columns.h"
 
@@ -48,9 +49,7 @@ int PlainRun(const uint8_t* text, int from, int most, int length)
     }
     // The byte after the run tells whether its last character has marks.
     const int end = std::min(most + 1, length - from);
-    int k = 0;
-    while (k < end && start[k] < 0x80 && start[k] != '\t')
-        ++k;
+    int k = AsciiRun(start, end, true);
     if (k < end && start[k] >= 0x80 && k > 0)
         --k;
     return std::min(k, most);

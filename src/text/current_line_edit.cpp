@@ -68,13 +68,18 @@ void PutChar(TextChar ch)
     SetCursorColumn(column + width);
 }
 
+// Whether each of the characters takes one column.
+static bool AllNarrow(const TextChar* text, int count)
+{
+    return std::all_of(text, text + count,
+                       [](TextChar c) { return c < 0x80 || (ColumnsOf(c) == 1 && c != WideTail); });
+}
+
 void PutChars(const TextChar* text, int count)
 {
     if (count <= 0)
         return;
-    const bool narrow = std::all_of(text, text + count,
-                                    [](TextChar c) { return ColumnsOf(c) == 1 && c != WideTail; });
-    if (!narrow) {
+    if (!AllNarrow(text, count)) {
         for (int i = 0; i < count; ++i)
             if (text[i] != WideTail)
                 PutChar(text[i]);
@@ -131,9 +136,34 @@ void InsChar(TextChar ch)
 
 void InsChars(const TextChar* text, int count)
 {
+    if (count <= 0)
+        return;
+    if (!AllNarrow(text, count)) {
+        for (int i = 0; i < count; ++i)
+            if (text[i] != WideTail)
+                InsChar(text[i]);
+        return;
+    }
+    // Characters of one column go in as InsChar puts them one after
+    // another: the text from the cursor on moves right once for all of them
+    // that fit before column 512, where the cursor stops.
+    const int column = CursorCharStart();
+    int& length = CurrentLine.length;
+    TextChar* line = CurrentLine.text;
+    const int fits = std::min(count, MaxLineLength - column + 1);
+    if (column <= length) {
+        // A full line loses its last characters.
+        const int kept = std::min(length, MaxLineLength - fits);
+        std::memmove(line + column - 1 + fits, line + column - 1,
+                     size_t(kept - (column - 1)) * sizeof(TextChar));
+        length = std::min(length + fits, MaxLineLength);
+        // A wide character whose tail went goes too.
+        if (ColumnsOf(line[length - 1]) == 2)
+            --length;
+    }
     for (int i = 0; i < count; ++i)
-        if (text[i] != WideTail)
-            InsChar(text[i]);
+        FollowInsertedChar(std::min(column + i, MaxLineLength));
+    PutChars(text, count);
 }
 
 void InsChars(const uint8_t* text, int count)

@@ -1,7 +1,9 @@
+#include "text/block_marks.h"
 #include "text/cursor_column.h"
 #include "text/line_columns.h"
 #include "text_test_support.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -96,6 +98,76 @@ TEST_F(Utf8Primitives, PuttingCharactersAtOnceIsPuttingThemOneByOne)
             EXPECT_EQ(CurrentText(), oneByOne);
             EXPECT_EQ(CurrentBuffer.cursorCol, cursorAfter);
             InitBufferRing();
+        }
+    }
+}
+
+// Several characters inserted at once land as they do one after another,
+// and the marks of a character block on the line move as far: over wide
+// characters, into a full line whose end goes, from a wide one's tail and
+// beyond the text.
+TEST_F(Utf8Primitives, InsertingCharactersAtOnceIsInsertingThemOneByOne)
+{
+    const std::string pieces[] = {"a", "b", Wide, Wide2, "c"};
+    uint32_t seed = 11;
+    auto next = [&](uint32_t range) {
+        seed = seed * 1103515245 + 12345;
+        return int((seed >> 16) % range);
+    };
+    for (uint8_t encoding : {EncodingUtf8, EncodingCp437}) {
+        Settings.Encoding = encoding;
+        for (int round = 0; round < 400; ++round) {
+            // Lines up to the full 512 columns under either encoding.
+            std::string line;
+            const int wanted = next(4) == 0 ? MaxLineLength : next(MaxLineLength);
+            for (int columns = 0;;) {
+                const std::string& piece = pieces[size_t(next(5))];
+                const int width = Utf8Text() ? (piece.size() == 3 ? 2 : 1) : int(piece.size());
+                if (columns + width > wanted)
+                    break;
+                line += piece;
+                columns += width;
+            }
+            std::string put;
+            for (int i = 0, n = 1 + next(next(6) == 0 ? 40 : 8); i < n; ++i)
+                put += "xyz"[next(3)];
+            const int col = 1 + next(MaxLineLength);
+            // Marks at the line's end, near the cursor, anywhere.
+            auto mark = [&] {
+                const int kind = next(3);
+                return kind == 0   ? MaxLineLength
+                       : kind == 1 ? std::max(1, col + next(8) - 2)
+                                   : 1 + next(MaxLineLength);
+            };
+            const int marks[3] = {mark(), mark(), mark()};
+            SCOPED_TRACE("round " + std::to_string(round) + " at " + std::to_string(col));
+            TextChar columns[MaxLineLength];
+            const int count = BytesToColumns(reinterpret_cast<const uint8_t*>(put.data()),
+                                             int(put.size()), columns, MaxLineLength);
+            // Each time in a fresh store.
+            auto start = [&] {
+                TearDown();
+                Start(PoolBytes);
+                Settings.Encoding = encoding;
+                Open(line);
+                BlockBufferId = CurrentBuffer.id;
+                BlockKind = CharBlock;
+                BlockBeginLine = BlockEndLine = AnchorLine = 1;
+                BlockBeginCol = marks[0];
+                BlockEndCol = marks[1];
+                AnchorCol = marks[2];
+                CurrentBuffer.cursorCol = col;
+            };
+            start();
+            for (int i = 0; i < count; ++i)
+                InsChar(columns[i]);
+            const std::string oneByOne = CurrentText();
+            const int after[4] = {CurrentBuffer.cursorCol, BlockBeginCol, BlockEndCol, AnchorCol};
+            start();
+            InsChars(columns, count);
+            ASSERT_EQ(CurrentText(), oneByOne);
+            const int atOnce[4] = {CurrentBuffer.cursorCol, BlockBeginCol, BlockEndCol, AnchorCol};
+            ASSERT_TRUE(std::equal(after, after + 4, atOnce));
         }
     }
 }
