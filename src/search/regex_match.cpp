@@ -84,9 +84,11 @@ uint32_t CompileOptions()
     if (Flag(IgnoreCaseFlag) || Flag(UpperLowerFlag))
         options |= PCRE2_CASELESS;
     // UTF-8 text is matched as characters; a byte that is no part of a
-    // character never stops the search, it only matches nothing.
+    // character never stops the search, it only matches nothing. Words are
+    // of every script, so \w, \d, \b and the classes follow the Unicode
+    // properties.
     if (Utf8Text())
-        options |= PCRE2_UTF | PCRE2_MATCH_INVALID_UTF;
+        options |= PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_UCP;
     return options;
 }
 

@@ -288,6 +288,24 @@ TEST_F(RegexTest, Utf8TextIsMatchedAsCharacters)
                                                                                "b>"}));
 }
 
+// Words are of every script: \w, \b and \d see letters and digits beyond
+// ASCII under utf8, and a bad byte is none.
+TEST_F(RegexTest, Utf8WordClassesAreOfEveryScript)
+{
+    Settings.Encoding = EncodingUtf8;
+    Lines({"\xC3\xA9t\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC x\xCE\xA3 a\xE9"
+           "b \xD9\xA3"});
+    LastSearchKind = ReplaceSearch;
+    Pattern("\\b\\w+\\b", "gnx");
+    Replacement("<&>");
+    ReplaceRun(false);
+    Pattern("\\d", "gnx");
+    Replacement("#");
+    ReplaceRun(false);
+    EXPECT_EQ(Text(), (std::vector<std::string>{"<\xC3\xA9t\xC3\xA9> <\xE6\x97\xA5\xE6\x9C\xAC> "
+                                                "<x\xCE\xA3> <a>\xE9<b> <#>"}));
+}
+
 TEST_F(RegexTest, Cp437TextIsMatchedAsBytes)
 {
     Settings.Encoding = EncodingCp437;
