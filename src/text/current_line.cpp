@@ -91,6 +91,58 @@ static PoolAddr ReplaceNode(const uint8_t* text, int length)
     return node;
 }
 
+// Under utf8 the columns of a line may take more bytes than a line holds (a
+// character with its marks takes up to MaxTextCharBytes): the first `kept`
+// columns stay on the line and the others go on new lines below it, as a
+// long line read from a file is split, so no character is lost. What cannot
+// be put in stays in the CurrentLine for the next commit.
+static bool CommitSplitLine(int kept)
+{
+    static TextChar rest[MaxLineLength];
+    const int restCount = CurrentLine.length - kept;
+    std::copy(CurrentLine.text + kept, CurrentLine.text + CurrentLine.length, rest);
+    // Where each new line starts in `rest`, each as much as a line holds.
+    static int starts[MaxLineLength + 1];
+    int pieces = 0;
+    for (int at = 0; at < restCount;
+         at += std::max(1, ColumnsThatFit(rest + at, restCount - at, MaxLineBytes)))
+        starts[pieces++] = at;
+    starts[pieces] = restCount;
+    // The blanks before the cut are text in the middle of the line.
+    const uint8_t strip = Settings.StripTrailingSpaces;
+    Settings.StripTrailingSpaces = 0;
+    CurrentLine.length = kept;
+    const bool committed = CommitLine();
+    Settings.StripTrailingSpaces = strip;
+    int inserted = restCount; // columns of `rest` in the text below the line
+    for (int k = pieces - 1; committed && k >= 0; --k) {
+        static uint8_t piece[MaxLineBytes];
+        const int bytes =
+            ColumnsToStored(rest + starts[k], starts[k + 1] - starts[k], piece, MaxLineBytes);
+        if (!InsertLineAfter(uint16_t(bytes), piece))
+            break;
+        inserted = starts[k];
+    }
+    if (inserted == 0) {
+        TextDirty = true;
+        return true;
+    }
+    std::copy(rest, rest + inserted, CurrentLine.text + kept);
+    CurrentLine.length = kept + inserted;
+    LineDirty = true;
+    return false;
+}
+
+// The CurrentLine's columns that `length` stored bytes hold: all of them
+// unless the bytes came up to the room, where the next character may not
+// have fitted.
+static int ColumnsStored(int length)
+{
+    if (length <= MaxLineBytes - MaxTextCharBytes)
+        return CurrentLine.length;
+    return ColumnsThatFit(CurrentLine.text, CurrentLine.length, MaxLineBytes);
+}
+
 bool CommitLine()
 {
     if (!LineDirty || CurrentBufferRecord == NullAddr)
@@ -110,6 +162,8 @@ bool CommitLine()
         if (IsOn(Settings.StripTrailingSpaces))
             CurrentLine.length = TrimmedLength();
         length = ColumnsToStored(CurrentLine.text, CurrentLine.length, stored, MaxLineBytes);
+        if (const int kept = ColumnsStored(length); kept < CurrentLine.length)
+            return CommitSplitLine(kept);
         if (SameAsStored(node, stored, length)) {
             LineDirty = false;
             return true;
@@ -124,6 +178,8 @@ bool CommitLine()
     } else {
         // A line typed after the end keeps its blanks and its spaces.
         length = ColumnsToStored(CurrentLine.text, CurrentLine.length, stored, MaxLineBytes);
+        if (const int kept = ColumnsStored(length); kept < CurrentLine.length)
+            return CommitSplitLine(kept);
     }
     if (inPlace) {
         RecordNewText(stored, length);

@@ -172,6 +172,20 @@ int ColumnsToStored(const TextChar* columns, int count, uint8_t* out, int room)
     return length;
 }
 
+int ColumnsThatFit(const TextChar* columns, int count, int room)
+{
+    if (!Utf8Text())
+        return std::max(0, std::min(count, room));
+    int length = 0;
+    for (int i = 0; i < count; ++i) {
+        uint8_t bytes[MaxTextCharBytes];
+        length += columns[i] < 0x80 ? 1 : EncodeTextChar(columns[i], bytes);
+        if (length > room)
+            return i;
+    }
+    return count;
+}
+
 StoredPiece StoredFormOf(const TextChar* columns, int count)
 {
     static uint8_t bytes[MaxLineBytes];

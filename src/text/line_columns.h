@@ -29,6 +29,10 @@ int BytesToColumns(const uint8_t* text, int length, TextChar* columns, int limit
 // Returns the byte count.
 int ColumnsToStored(const TextChar* columns, int count, uint8_t* out, int room);
 
+// How many of `count` columns ColumnsToStored writes into `room` bytes: all
+// of them, or those before the first one that does not fit.
+int ColumnsThatFit(const TextChar* columns, int count, int room);
+
 // The stored form of `count` columns in a buffer of its own, valid until
 // the next call.
 struct StoredPiece {

@@ -252,6 +252,46 @@ TEST_F(Utf8Primitives, AMarkGoesOnTheCharacterBeforeTheCursor)
     EXPECT_EQ(CurrentLine.length, 4);
 }
 
+// A character with ten accents takes 21 bytes: 97 of them fill a line's
+// 2048 bytes but for 11. Columns whose bytes a line cannot hold go on new
+// lines below it when it is stored, none lost.
+TEST_F(Utf8Primitives, ColumnsBeyondTheBytesALineHoldsGoOnNewLinesBelow)
+{
+    std::string accented = "e";
+    for (int i = 0; i < 10; ++i)
+        accented += "\xCC\x81";
+    auto repeated = [](const std::string& piece, int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += piece;
+        return text;
+    };
+    struct Case {
+        std::string line;
+        std::string typed; // at the end of the line
+        std::vector<std::string> stored;
+    };
+    const Case cases[] = {
+        {repeated(accented, 97),
+         " xxxxxxxxxx yz",
+         {repeated(accented, 97) + " xxxxxxxxxx", " yz", "next"}},
+        {"",
+         repeated(accented, 300),
+         {repeated(accented, 97), repeated(accented, 97), repeated(accented, 97),
+          repeated(accented, 9), "next"}},
+    };
+    for (const Case& c : cases) {
+        MakeFile("/t/a.txt", {c.line, "next"});
+        CurrentBuffer.cursorCol = CurrentLine.length + 1;
+        InsChars(reinterpret_cast<const uint8_t*>(c.typed.data()), int(c.typed.size()));
+        EXPECT_TRUE(CommitLine());
+        EXPECT_EQ(Lines(), c.stored);
+        EXPECT_EQ(CurrentBuffer.lineCount, int32_t(c.stored.size()));
+        EXPECT_FALSE(LineDirty);
+        InitBufferRing();
+    }
+}
+
 TEST_F(Utf8Primitives, TheCursorWalksOverWideCharactersWhole)
 {
     // a(1) 日(2-3) b(4) 本(5-6) c(7)
