@@ -1,5 +1,6 @@
 #include "base/utf8.h"
 
+#include <bit>
 #include <cstring>
 
 int DecodeUtf8(const uint8_t* text, int available, char32_t& cp)
@@ -76,24 +77,38 @@ constexpr uint64_t EveryByte(uint8_t byte)
     return 0x0101010101010101ull * byte;
 }
 
-// Whether any of the eight bytes is zero.
-constexpr bool HasZeroByte(uint64_t bytes)
+// The high bit of each of the eight bytes that is zero; the lowest one
+// set is the first zero byte (those above it may be set wrongly).
+constexpr uint64_t ZeroBytes(uint64_t bytes)
 {
-    return ((bytes - EveryByte(1)) & ~bytes & EveryByte(0x80)) != 0;
+    return (bytes - EveryByte(1)) & ~bytes & EveryByte(0x80);
+}
+
+// Bits at the bytes of the eight where an ASCII run stops; the lowest set
+// is the first of them.
+uint64_t RunStops(const uint8_t* at, bool stopAtTab)
+{
+    uint64_t bytes = 0;
+    std::memcpy(&bytes, at, sizeof bytes);
+    const uint64_t stops = bytes & EveryByte(0x80);
+    return stopAtTab ? stops | ZeroBytes(bytes ^ EveryByte('\t')) : stops;
 }
 
 } // namespace
 
 int AsciiRun(const uint8_t* text, int length, bool stopAtTab)
 {
-    int n = 0;
-    for (; n + 8 <= length; n += 8) {
-        uint64_t bytes = 0;
-        std::memcpy(&bytes, text + n, sizeof bytes);
-        if ((bytes & EveryByte(0x80)) != 0 || (stopAtTab && HasZeroByte(bytes ^ EveryByte('\t'))))
-            break;
+    if (length < 8) {
+        int n = 0;
+        while (n < length && text[n] < 0x80 && !(stopAtTab && text[n] == '\t'))
+            ++n;
+        return n;
     }
-    while (n < length && text[n] < 0x80 && !(stopAtTab && text[n] == '\t'))
-        ++n;
-    return n;
+    for (int n = 0; n + 8 <= length; n += 8)
+        if (const uint64_t stops = RunStops(text + n, stopAtTab))
+            return n + std::countr_zero(stops) / 8;
+    // The last eight bytes, the first of them looked at already: a stop can
+    // only be in the others.
+    const uint64_t stops = RunStops(text + length - 8, stopAtTab);
+    return stops != 0 ? length - 8 + std::countr_zero(stops) / 8 : length;
 }

@@ -87,6 +87,10 @@ TEST(Utf8, AsciiRunsEndAtTheFirstByteBeyondAsciiWhereverItStands)
         EXPECT_EQ(run(ascii + "\t" + after, true), n);
         EXPECT_EQ(run(ascii + "\t" + after, false), n + 1 + int(after.size()));
         EXPECT_EQ(run(ascii + "\x7F\x01" + after, true), n + 2 + int(after.size()));
+        // The stop among the last bytes, after the last whole eight.
+        EXPECT_EQ(run(ascii + "\xC3\xA9", true), n);
+        EXPECT_EQ(run(ascii + "\tb", true), n);
+        EXPECT_EQ(run(ascii + "\x08\x09", true), n + 1);
     }
 }
 
