@@ -103,15 +103,26 @@ int Utf8ToColumns(const uint8_t* text, int length, TextChar* columns, int limit,
     return out;
 }
 
-// Columns taken sixteen at a time where all are ASCII: each is its byte.
-constexpr int AsciiBlock = 16;
-
-bool AllAscii(const TextChar* columns)
+// Columns taken sixteen, then four at a time where all are ASCII: each is
+// its byte.
+template <int Block> bool AllAscii(const TextChar* columns)
 {
     TextChar any = 0;
-    for (int k = 0; k < AsciiBlock; ++k)
+    for (int k = 0; k < Block; ++k)
         any |= columns[k];
     return any < 0x80;
+}
+
+// Copies the ASCII columns from `i` on in blocks of `Block` while they fit.
+template <int Block>
+void CopyAsciiBlocks(const TextChar* columns, int count, uint8_t* out, int room, int& i,
+                     int& length)
+{
+    while (i + Block <= count && length + Block <= room && AllAscii<Block>(columns + i)) {
+        std::copy(columns + i, columns + i + Block, out + length);
+        i += Block;
+        length += Block;
+    }
 }
 
 int TabWidthForColumns()
@@ -149,12 +160,10 @@ int ColumnsToStored(const TextChar* columns, int count, uint8_t* out, int room)
     int length = 0;
     int i = 0;
     while (i < count) {
-        if (i + AsciiBlock <= count && length + AsciiBlock <= room && AllAscii(columns + i)) {
-            std::copy(columns + i, columns + i + AsciiBlock, out + length);
-            i += AsciiBlock;
-            length += AsciiBlock;
-            continue;
-        }
+        CopyAsciiBlocks<16>(columns, count, out, room, i, length);
+        CopyAsciiBlocks<4>(columns, count, out, room, i, length);
+        if (i == count)
+            break;
         const TextChar c = columns[i];
         if (c < 0x80 && length < room) {
             out[length++] = uint8_t(c);
