@@ -4,6 +4,7 @@
 #include "edit/block_shape.h"
 #include "files/file_commands.h"
 #include "files/output_buffer.h"
+#include "files/parallel_writer.h"
 #include "files/text_reader.h"
 #include "platform/dos_files.h"
 #include "platform/file_identity.h"
@@ -77,16 +78,20 @@ LinePart BlockPartOfLine(PoolAddr node, int32_t line)
     return {piece.text, size_t(piece.length)};
 }
 
-// The bytes the whole range of lines takes in the file, each with its end.
-uint64_t FileBytes(const LineRange& range, size_t lineEndLength)
+// Writes the lines of the range one after another into `out`: every line,
+// or the block's part of each. False once a write has failed.
+bool AddLines(OutputBuffer& out, const LineRange& range, bool block, const char* lineEnd)
 {
-    uint64_t bytes = IsOn(Settings.WriteEofMark) ? 1 : 0;
+    bool written = true;
     PoolAddr node = NodeOfLine(range.first);
-    for (int32_t line = range.first; line <= range.last; ++line) {
-        bytes += uint64_t(NodeLength(node)) + lineEndLength;
+    for (int32_t line = range.first; line <= range.last && written; ++line) {
+        LinePart part{NodeText(node), size_t(NodeLength(node))};
+        if (block)
+            part = BlockPartOfLine(node, line);
+        written = AddOutput(out, part.text, part.length, lineEnd);
         node = Node(node)->next;
     }
-    return bytes;
+    return written;
 }
 
 // Writes the lines of the current buffer into an open file and flushes them
@@ -105,19 +110,24 @@ const char* WriteRange(int handle, bool block)
     const char* lineEnd = LineEndText(CurrentBuffer.CrLfLineEnds);
     const bool lines = range.first <= range.last && CurrentBuffer.lineCount > 0;
     const size_t markBytes = !block && CurrentBuffer.ByteOrderMark ? sizeof ByteOrderMarkBytes : 0;
-    if (lines && !block)
-        DosReserve(handle, markBytes + FileBytes(range, std::strlen(lineEnd)));
+    static WritePlan plan;
+    plan = WritePlan{};
+    if (lines && !block) {
+        PlanWrite(NodeOfLine(range.first), range.last - range.first + 1, std::strlen(lineEnd),
+                  plan);
+        DosReserve(handle, markBytes + plan.bytes + (IsOn(Settings.WriteEofMark) ? 1 : 0));
+    }
     // The byte-order mark the file was read with goes before its text again.
     bool written = markBytes == 0 || AddOutput(out, ByteOrderMarkBytes, markBytes, "");
     if (written && lines) {
-        PoolAddr node = NodeOfLine(range.first);
-        for (int32_t line = range.first; line <= range.last && written; ++line) {
-            LinePart part{NodeText(node), size_t(NodeLength(node))};
-            if (block)
-                part = BlockPartOfLine(node, line);
-            written = AddOutput(out, part.text, part.length, lineEnd);
-            node = Node(node)->next;
-        }
+        // A large file's lines are written on several processors, after
+        // what waits before them.
+        const bool parallel =
+            plan.parts > 1 && (written = FlushOutput(out)) && WriteInParallel(plan, lineEnd, out);
+        if (parallel)
+            written = out.failure == OutputOk;
+        else if (written)
+            written = AddLines(out, range, block, lineEnd);
     }
     if (written && IsOn(Settings.WriteEofMark))
         written = AddOutput(out, "\x1A", 1, "");

@@ -131,23 +131,53 @@ int DosFileSize(int handle, uint64_t& size)
     return 0;
 }
 
+// A write call's result: false to stop, with `error` 0 where the disk is full.
+static bool WroteOn(ssize_t put, size_t& countWritten, int& error)
+{
+    error = 0;
+    if (put < 0 && errno == EINTR)
+        return true;
+    if (put < 0 && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG))
+        return false; // short: the disk is full
+    if (put < 0) {
+        error = errno;
+        return false;
+    }
+    if (put == 0)
+        return false;
+    countWritten += size_t(put);
+    return true;
+}
+
 int DosWrite(int handle, const void* buffer, size_t count, size_t& countWritten)
 {
     countWritten = 0;
     auto* bytes = static_cast<const char*>(buffer);
+    int error = 0;
+    while (countWritten < count)
+        if (!WroteOn(write(handle, bytes + countWritten, count - countWritten), countWritten,
+                     error))
+            break;
+    return error;
+}
+
+int DosWriteAt(int handle, uint64_t offset, const void* buffer, size_t count, size_t& countWritten)
+{
+    countWritten = 0;
+    auto* bytes = static_cast<const char*>(buffer);
+    int error = 0;
     while (countWritten < count) {
-        const ssize_t put = write(handle, bytes + countWritten, count - countWritten);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put < 0 && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG))
-            return 0; // short: the disk is full
-        if (put < 0)
-            return errno;
-        if (put == 0)
-            return 0;
-        countWritten += size_t(put);
+        const ssize_t put = pwrite(handle, bytes + countWritten, count - countWritten,
+                                   off_t(offset + countWritten));
+        if (!WroteOn(put, countWritten, error))
+            break;
     }
-    return 0;
+    return error;
+}
+
+int DosSeek(int handle, uint64_t offset)
+{
+    return lseek(handle, off_t(offset), SEEK_SET) < 0 ? errno : 0;
 }
 
 int DosFlush(int handle)

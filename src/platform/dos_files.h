@@ -38,6 +38,11 @@ int DosFileSize(int handle, uint64_t& size);
 // Fewer bytes written than given, with no error, means the disk is full: a
 // full disk, a full quota and the file-size limit all report it that way.
 int DosWrite(int handle, const void* buffer, size_t count, size_t& countWritten);
+// The same at byte `offset` of the file, leaving the file position alone,
+// so several threads can write one file at once.
+int DosWriteAt(int handle, uint64_t offset, const void* buffer, size_t count, size_t& countWritten);
+// Puts the file position at byte `offset`.
+int DosSeek(int handle, uint64_t offset);
 // Forces the written data to the disk.
 int DosFlush(int handle);
 // Starts writing these bytes of the file to the disk and returns at once, so

@@ -1,0 +1,149 @@
+// The parallel write against the sequential one: the same file saved both
+// ways must give the same bytes, with every line end, mark and failure.
+#include "file_fixture.h"
+#include "files/file_commands.h"
+#include "files/parallel_writer.h"
+#include "text/current_line.h"
+#include "text/line_list.h"
+#include "text_test_support.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+using Lines_t = std::vector<std::string>;
+
+namespace {
+
+const ParallelWriteLimits Sequential{UINT64_MAX, 1, 1, 1 << 16};
+// Many small parts and buffers, so that every cut falls somewhere.
+const ParallelWriteLimits Parallel{1, 3000, 7, 4096};
+
+struct Saved {
+    int result = 0;
+    std::string bytes;
+    Lines_t boxes;
+};
+
+class ParallelWriter : public FileFixture {
+  protected:
+    void TearDown() override
+    {
+        SetParallelWriteLimits(DefaultParallelWriteLimits());
+        FileFixture::TearDown();
+    }
+
+    // `bytes` read as `encoding`, line 1 changed, saved with the limits.
+    Saved Save(const ParallelWriteLimits& limits, const std::string& bytes, uint8_t encoding,
+               bool eofMark)
+    {
+        Start(1 << 23);
+        Settings.Encoding = encoding;
+        Settings.WriteEofMark = eofMark;
+        SetParallelWriteLimits(limits);
+        WriteFile(dir / "file", bytes);
+        EXPECT_EQ(Open({"file"}), 0);
+        MoveToLine(1);
+        CurrentBuffer.cursorCol = 1;
+        text_test::Type("edited ");
+        Saved saved;
+        saved.result = SaveFile();
+        saved.bytes = ReadFile(dir / "file");
+        saved.boxes = backend.boxes;
+        return saved;
+    }
+
+    void ExpectSameSave(const std::string& bytes, uint8_t encoding, bool eofMark)
+    {
+        const Saved sequential = Save(Sequential, bytes, encoding, eofMark);
+        const Saved parallel = Save(Parallel, bytes, encoding, eofMark);
+        EXPECT_EQ(parallel.result, sequential.result);
+        EXPECT_EQ(parallel.bytes, sequential.bytes);
+        EXPECT_EQ(parallel.boxes, sequential.boxes);
+    }
+};
+
+// Lines of every length up to the longest a line holds under utf8.
+std::string MixedText(uint32_t seed, size_t bytes, const char* lineEnd)
+{
+    static const int lengths[] = {0, 1, 7, 60, 511, 512, 2040};
+    std::string text;
+    while (text.size() < bytes) {
+        seed = seed * 1103515245 + 12345;
+        const int length = lengths[(seed >> 8) % (sizeof lengths / sizeof lengths[0])];
+        text += std::string(size_t(length), char('a' + (seed >> 20) % 26)) + lineEnd;
+    }
+    return text;
+}
+
+} // namespace
+
+TEST_F(ParallelWriter, WritesTheBytesTheSequentialWriteWrites)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    for (const char* lineEnd : {"\n", "\r\n"}) {
+        for (bool eofMark : {false, true}) {
+            SCOPED_TRACE(std::string(lineEnd == std::string("\n") ? "LF" : "CR LF") +
+                         (eofMark ? ", end mark" : ""));
+            ExpectSameSave(MixedText(1, 60000, lineEnd), EncodingCp437, eofMark);
+            ExpectSameSave(mark + MixedText(2, 60000, lineEnd), EncodingUtf8, eofMark);
+            ExpectSameSave(MixedText(3, 200000, lineEnd), EncodingUtf8, eofMark);
+        }
+    }
+}
+
+// The plan covers every line once, in parts that follow each other.
+TEST_F(ParallelWriter, PlansPartsThatCoverEveryLineInOrder)
+{
+    SetParallelWriteLimits(Parallel);
+    Lines_t lines;
+    for (int i = 0; i < 20000; ++i)
+        lines.push_back(std::string(size_t(i % 90), 'p'));
+    text_test::MakeFile("/t/plan.txt", lines);
+    WritePlan plan;
+    PlanWrite(CurrentBuffer.currentNode, int32_t(lines.size()), 1, plan);
+    uint64_t bytes = 0;
+    for (const std::string& line : lines)
+        bytes += line.size() + 1;
+    EXPECT_EQ(plan.bytes, bytes);
+    EXPECT_EQ(plan.parts, 7);
+    int32_t covered = 0;
+    uint64_t offset = 0;
+    for (int k = 0; k < plan.parts; ++k) {
+        EXPECT_EQ(plan.offset[k], offset) << k;
+        for (int32_t i = 0; i < plan.lines[k]; ++i)
+            offset += lines[size_t(covered + i)].size() + 1;
+        covered += plan.lines[k];
+    }
+    EXPECT_EQ(covered, int32_t(lines.size()));
+}
+
+// A write beyond the file-size limit fails in some part: the disk is full,
+// and the file keeps its old text.
+TEST_F(ParallelWriter, AFullDiskInAnyPartLeavesTheOldText)
+{
+    const std::string old = MixedText(4, 60000, "\n");
+    for (rlim_t limit : {rlim_t(100), rlim_t(30000), rlim_t(59000)}) {
+        SCOPED_TRACE(limit);
+        Start(1 << 23);
+        SetParallelWriteLimits(Parallel);
+        WriteFile(dir / "file", old);
+        ASSERT_EQ(Open({"file"}), 0);
+        backend.boxes.clear();
+        text_test::Type("edited ");
+        rlimit previous;
+        getrlimit(RLIMIT_FSIZE, &previous);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = previous;
+        small.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &small);
+        const int saved = SaveFile();
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, oldHandler);
+        EXPECT_EQ(saved, 0);
+        EXPECT_EQ(backend.boxes, (Lines_t{"Disk full."}));
+        EXPECT_EQ(ReadFile(dir / "file"), old);
+    }
+}
