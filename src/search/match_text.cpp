@@ -138,6 +138,10 @@ int FoldedCount = 0;
 // The bytes that can start a text character folding like the pattern's
 // first: its own forms, and the lead bytes of the others that fold to it.
 bool Leads[256];
+// The pattern the two were made from: a replace looks for it again on every
+// line, and finding the leads reads the whole folding table.
+char FoldedFrom[SearchTextSize];
+int FoldedFromLength = -1;
 
 TextChar Folded(TextChar c)
 {
@@ -171,6 +175,11 @@ void MarkLead(TextChar c)
 
 void PrepareFoldedPattern()
 {
+    if (FoldedFromLength == SearchLength &&
+        std::memcmp(FoldedFrom, SearchString, size_t(SearchLength)) == 0)
+        return;
+    FoldedFromLength = SearchLength;
+    std::memcpy(FoldedFrom, SearchString, size_t(SearchLength));
     const auto* pattern = reinterpret_cast<const uint8_t*>(SearchString);
     FoldedCount = 0;
     for (int i = 0; i < SearchLength && FoldedCount < SearchTextSize;) {

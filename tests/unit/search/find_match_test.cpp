@@ -493,6 +493,23 @@ TEST_F(Utf8Search, TheSearchSeesCharacters)
     }
 }
 
+// The folded pattern is kept from one search to the next; another of the
+// same length is folded anew.
+TEST_F(Utf8Search, EachIgnoreCaseSearchFoldsItsOwnPattern)
+{
+    Lines({"\xC3\x89", "\xC3\x9C"});                               // É, Ü
+    const char* patterns[] = {"\xC3\xA9", "\xC3\xBC", "\xC3\xA9"}; // é, ü, é
+    const int32_t foundLines[] = {1, 2, 1};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        At(1, 1);
+        Pattern(patterns[i], "ig");
+        LastSearchKind = FindSearch;
+        ASSERT_TRUE(FindMatch(1, false));
+        EXPECT_EQ(LineNo(), foundLines[i]);
+    }
+}
+
 TEST_F(Utf8Search, ReplacingCharactersOfOtherWidthsKeepsTheRestOfTheLine)
 {
     struct Case {
