@@ -11,8 +11,9 @@
 // Each turn starts a fresh editor on the file, untimed; one turn of each
 // encoding runs first, untimed too, so that the file is in the page cache
 // and the memory touched once. cp437_ms and utf8_ms are the medians of the
-// turns' processor time, which other work on the machine moves less than
-// the wall clock; utf8_over_cp437 is their ratio.
+// turns' processor time (all threads), which other work on the machine
+// moves less than the wall clock; utf8_over_cp437 is the median of the
+// turns' ratios of it, and wall_utf8_over_cp437 the same of wall time.
 //
 // Target: utf8 within 1.3x cp437 on each, and on the ASCII file within 1.1x.
 #include "base/command_id.h"
@@ -91,18 +92,21 @@ double Median(std::vector<double> values)
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-// The processor time this thread has taken: under a machine busy with other
-// work it moves less than the wall clock does.
-double ThreadSeconds()
+// The processor time the whole program has taken, its reading threads with
+// it: under a machine busy with other work it moves less than the wall
+// clock does.
+double ProcessorSeconds()
 {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
 // Times `work` under each encoding, cp437 and utf8 taking turns (which goes
 // first alternates) so the two see the machine alike; `prepare` runs untimed
-// before each.
+// before each. The machine's speed drifts as other work comes and goes, so
+// the ratio is taken within each turn, its two runs side by side, and the
+// median of those is the figure.
 template <class Prepare, class Work>
 void Compare(benchmark::State& state, Prepare prepare, Work work)
 {
@@ -111,7 +115,10 @@ void Compare(benchmark::State& state, Prepare prepare, Work work)
         prepare(encoding);
         work();
     }
-    std::vector<double> seconds[2];
+    std::vector<double> processor[2];
+    std::vector<double> wall[2];
+    std::vector<double> ratios;
+    std::vector<double> wallRatios;
     int turn = 0;
     for (auto _ : state) {
         for (int k = 0; k < 2; ++k) {
@@ -119,17 +126,20 @@ void Compare(benchmark::State& state, Prepare prepare, Work work)
             state.PauseTiming();
             prepare(encodings[e]);
             state.ResumeTiming();
-            const double start = ThreadSeconds();
+            const double start = ProcessorSeconds();
+            const Clock::time_point wallStart = Clock::now();
             work();
-            seconds[e].push_back(ThreadSeconds() - start);
+            processor[e].push_back(ProcessorSeconds() - start);
+            wall[e].push_back(SecondsSince(wallStart));
         }
+        ratios.push_back(processor[1].back() / std::max(processor[0].back(), 1e-9));
+        wallRatios.push_back(wall[1].back() / std::max(wall[0].back(), 1e-9));
         ++turn;
     }
-    const double cp437 = Median(seconds[0]);
-    const double utf8 = Median(seconds[1]);
-    state.counters["cp437_ms"] = cp437 * 1e3;
-    state.counters["utf8_ms"] = utf8 * 1e3;
-    state.counters["utf8_over_cp437"] = cp437 > 0 ? utf8 / cp437 : 0;
+    state.counters["cp437_ms"] = Median(processor[0]) * 1e3;
+    state.counters["utf8_ms"] = Median(processor[1]) * 1e3;
+    state.counters["utf8_over_cp437"] = Median(ratios);
+    state.counters["wall_utf8_over_cp437"] = Median(wallRatios);
 }
 
 void BM_OpenAndShow(benchmark::State& state)
