@@ -22,14 +22,12 @@ char32_t Mapped(const CaseMapping* map, size_t count, char32_t cp)
     return at != end && at->from == cp ? at->to : cp;
 }
 
-// Below the combining diacritical marks every character is one column
-// wide (the soft hyphen too: it shows), and the tables need not be asked.
-constexpr char32_t FirstCombiningMark = 0x300;
-
 } // namespace
 
 int CharWidth(char32_t cp)
 {
+    // The soft hyphen too is one column: it shows. The tables need not be
+    // asked.
     if (cp < FirstCombiningMark)
         return 1;
     if (InRanges(ZeroWidthRanges, ZeroWidthRangesCount, cp))

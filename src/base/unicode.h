@@ -10,6 +10,12 @@
 // wide or fullwidth character or an emoji, 1 for the others.
 int CharWidth(char32_t cp);
 
+// Below U+0300 every character is one column wide, so no byte below CCh,
+// the first byte of U+0300 in UTF-8, starts a character of no width: ASCII
+// followed by such a byte has no mark to carry.
+constexpr char32_t FirstCombiningMark = 0x300;
+constexpr uint8_t FirstZeroWidthLead = 0xCC;
+
 // Letters, marks and decimal digits of every script: what words are made of.
 bool IsWordLetter(char32_t cp);
 

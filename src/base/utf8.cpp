@@ -2,6 +2,9 @@
 
 #include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 int DecodeUtf8(const uint8_t* text, int available, char32_t& cp)
 {
@@ -85,11 +88,14 @@ constexpr uint64_t ZeroBytes(uint64_t bytes)
 }
 
 // Bits at the bytes of the eight where an ASCII run stops; the lowest set
-// is the first of them.
+// is the first of them. The word is read with its first byte lowest, also
+// on a big-endian machine.
 uint64_t RunStops(const uint8_t* at, bool stopAtTab)
 {
     uint64_t bytes = 0;
     std::memcpy(&bytes, at, sizeof bytes);
+    if constexpr (std::endian::native == std::endian::big)
+        bytes = __builtin_bswap64(bytes);
     const uint64_t stops = bytes & EveryByte(0x80);
     return stopAtTab ? stops | ZeroBytes(bytes ^ EveryByte('\t')) : stops;
 }
@@ -104,7 +110,20 @@ int AsciiRun(const uint8_t* text, int length, bool stopAtTab)
             ++n;
         return n;
     }
-    for (int n = 0; n + 8 <= length; n += 8)
+    int n = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: a byte beyond ASCII has its sign bit set.
+    const __m128i tabs = _mm_set1_epi8('\t');
+    for (; n + 16 <= length; n += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + n));
+        unsigned stops = unsigned(_mm_movemask_epi8(bytes));
+        if (stopAtTab)
+            stops |= unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tabs)));
+        if (stops != 0)
+            return n + std::countr_zero(stops);
+    }
+#endif
+    for (; n + 8 <= length; n += 8)
         if (const uint64_t stops = RunStops(text + n, stopAtTab))
             return n + std::countr_zero(stops) / 8;
     // The last eight bytes, the first of them looked at already: a stop can

@@ -137,18 +137,18 @@ TextChar CharAtIndex(const StoredLine& line, int index, int limit)
 
 // Under utf8 a match takes whole characters: it neither starts with a mark
 // that goes with the character before it nor leaves the marks of its last
-// character behind.
+// character behind. Only a byte from FirstZeroWidthLead up can start a mark.
 bool TakesWholeCharacters(const StoredLine& line, const Occurrence& found)
 {
     const int begin = found.at - 1;
     const int end = begin + found.count;
-    if (end < line.length) {
+    if (end < line.length && line.text[end] >= FirstZeroWidthLead) {
         int bytes = 0;
         const TextChar after = StoredCharAt(line.text + end, line.length - end, bytes);
         if (IsCodePoint(after) && !IsControlCode(after) && CharWidth(after) == 0)
             return false;
     }
-    if (begin > 0 && found.count > 0) {
+    if (begin > 0 && found.count > 0 && line.text[begin] >= FirstZeroWidthLead) {
         int bytes = 0;
         const TextChar first = StoredCharAt(line.text + begin, line.length - begin, bytes);
         const TextChar before = StoredCharBefore(line.text, begin);

@@ -1,6 +1,7 @@
 #include "search/text_index.h"
 
 #include "base/settings.h"
+#include "base/unicode.h"
 #include "base/utf8.h"
 #include "text/buffer_ring.h"
 #include "text/line_columns.h"
@@ -22,8 +23,8 @@ int Advance(int column, uint8_t ch, int tabWidth)
 // the bytes taken.
 int Step(const uint8_t* text, int k, int length, int& column, int tabWidth)
 {
-    // An ASCII character that ASCII follows has no marks.
-    const bool alone = text[k] < 0x80 && (k + 1 == length || text[k + 1] < 0x80);
+    // An ASCII character has no marks where no mark can follow.
+    const bool alone = text[k] < 0x80 && (k + 1 == length || text[k + 1] < FirstZeroWidthLead);
     if (!Utf8Text() || alone || text[k] == '\t') {
         column = Advance(column, text[k], tabWidth);
         return 1;
@@ -36,8 +37,9 @@ int Step(const uint8_t* text, int k, int length, int& column, int tabWidth)
 
 // The characters from byte `from` on, at most `most`, that each take one
 // byte and one column: up to the next tab, and under utf8 up to a byte above
-// 7Fh and the ASCII character before it, which may have marks. Most lines
-// have no tab and most text is ASCII, so the walks take such runs whole.
+// 7Fh, and before the ASCII character before it where that byte may start a
+// mark. Most lines have no tab and most text is ASCII, so the walks take
+// such runs whole.
 int PlainRun(const uint8_t* text, int from, int most, int length)
 {
     if (most <= 0)
@@ -50,7 +52,7 @@ int PlainRun(const uint8_t* text, int from, int most, int length)
     // The byte after the run tells whether its last character has marks.
     const int end = std::min(most + 1, length - from);
     int k = AsciiRun(start, end, true);
-    if (k < end && start[k] >= 0x80 && k > 0)
+    if (k < end && start[k] >= FirstZeroWidthLead && k > 0)
         --k;
     return std::min(k, most);
 }

@@ -35,7 +35,7 @@ Utf8Char ScanUtf8Char(const uint8_t* text, int length, char32_t* codes, int& cou
     if (IsControlCode(cp))
         return {cp, n, false};
     int i = n;
-    while (i < length && count < MaxClusterLength) {
+    while (i < length && count < MaxClusterLength && text[i] >= FirstZeroWidthLead) {
         char32_t mark = 0;
         const int m = DecodeUtf8(text + i, length - i, mark);
         if (m == 0 || IsControlCode(mark) || CharWidth(mark) != 0)
@@ -72,10 +72,10 @@ int Utf8ToColumns(const uint8_t* text, int length, TextChar* columns, int limit,
     int out = 0;
     int i = 0;
     while (i < length && out < limit) {
-        // ASCII a byte a column, but for the last before a byte beyond it,
-        // which may be a mark that goes with it.
+        // ASCII a byte a column, but for the last before a byte that may
+        // start a mark that goes with it.
         int run = AsciiRun(text + i, length - i, tabWidth > 0);
-        if (i + run < length && text[i + run] >= 0x80)
+        if (i + run < length && text[i + run] >= FirstZeroWidthLead)
             --run;
         run = std::min(run, limit - out);
         if (run > 0) {
@@ -215,7 +215,7 @@ int Cp437OfColumn(TextChar c)
 
 TextChar StoredCharAt(const uint8_t* text, int length, int& bytes)
 {
-    if (!Utf8Text() || (text[0] < 0x80 && (length == 1 || text[1] < 0x80))) {
+    if (!Utf8Text() || (text[0] < 0x80 && (length == 1 || text[1] < FirstZeroWidthLead))) {
         bytes = 1;
         return text[0];
     }
@@ -269,6 +269,8 @@ int PieceOfColumns(const uint8_t* text, int length, int columns, int maxBytes)
 
 int ColumnsOf(TextChar c)
 {
+    if (c < FirstCombiningMark)
+        return 1;
     return Utf8Text() && !IsBadByte(c) && c != WideTail && CharWidth(BaseOf(c)) == 2 ? 2 : 1;
 }
 

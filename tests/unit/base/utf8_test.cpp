@@ -91,6 +91,9 @@ TEST(Utf8, AsciiRunsEndAtTheFirstByteBeyondAsciiWhereverItStands)
         EXPECT_EQ(run(ascii + "\xC3\xA9", true), n);
         EXPECT_EQ(run(ascii + "\tb", true), n);
         EXPECT_EQ(run(ascii + "\x08\x09", true), n + 1);
+        // Bytes one off a tab, either side of one.
+        EXPECT_EQ(run(ascii + "\x08\x0A\t\x08\x0A" + after, true), n + 2);
+        EXPECT_EQ(run(ascii + "\x08\x0A\x08" + after, true), n + 3 + int(after.size()));
     }
 }
 
