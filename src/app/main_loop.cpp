@@ -213,7 +213,9 @@ void RunMainLoop()
         // redraw of every window.
         int rememberedFileCount = 0;
         do {
-            // The cursor stands on a character, never inside one.
+            // The cursor line holds no more bytes than a line does, and the
+            // cursor stands on a character, never inside one.
+            KeepLineInItsBytes();
             KeepCursorOnCharacter();
             // The position before the next command, for PrevPosition.
             RememberPosition();

@@ -150,6 +150,21 @@ void KeepCursorOnCharacter()
     }
 }
 
+void KeepLineInItsBytes()
+{
+    if (!LineDirty ||
+        ColumnsThatFit(CurrentLine.text, CurrentLine.length, MaxLineBytes) == CurrentLine.length)
+        return;
+    const int32_t lines = CurrentBuffer.lineCount;
+    const int col = CurrentBuffer.cursorCol;
+    if (!CommitLine() || CurrentBuffer.lineCount == lines)
+        return;
+    // The cursor was in the part that went below: it goes on with its text.
+    const int kept = CurrentLine.length;
+    if (col > kept + 1 && StepDown())
+        SetColumn(col - kept);
+}
+
 void ShowFoundText(int length)
 {
     int span = length + 4;

@@ -38,6 +38,11 @@ void ScrollHorizontal(int delta);
 // the window's last column comes whole into view; the main loop runs it
 // before every command.
 void KeepCursorOnCharacter();
+// Under utf8, a changed cursor line whose characters need more bytes than a
+// line holds is stored at once, split between characters (CommitLine), and
+// a cursor in the part that went to the line below goes with it; the main
+// loop runs it after every command, so no command meets such a line.
+void KeepLineInItsBytes();
 // Makes n found characters at the cursor visible.
 void ShowFoundText(int length);
 
