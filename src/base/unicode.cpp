@@ -52,5 +52,9 @@ char32_t LowerCaseOf(char32_t cp)
 
 char32_t CaseFoldOf(char32_t cp)
 {
+    // ASCII folds only A-Z, to a-z; a search that ignores case asks about
+    // every letter of the text.
+    if (cp < 0x80)
+        return cp >= 'A' && cp <= 'Z' ? cp + ('a' - 'A') : cp;
     return Mapped(CaseFoldMap, CaseFoldMapCount, cp);
 }

@@ -1,4 +1,5 @@
 #include "base/unicode.h"
+#include "base/unicode_data.h"
 #include "platform/cp437.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,18 @@ TEST(Unicode, CaseMappingsOfCasedLettersOfEveryScript)
         EXPECT_EQ(UpperCaseOf(c.cp), c.upper) << std::hex << uint32_t(c.cp);
         EXPECT_EQ(LowerCaseOf(c.cp), c.lower) << std::hex << uint32_t(c.cp);
         EXPECT_EQ(CaseFoldOf(c.cp), c.folded) << std::hex << uint32_t(c.cp);
+    }
+}
+
+// ASCII is folded without the table, as the table folds it.
+TEST(Unicode, AsciiFoldsAsTheCaseFoldingDataSays)
+{
+    for (char32_t cp = 0; cp < 0x80; ++cp) {
+        char32_t folded = cp;
+        for (size_t k = 0; k < CaseFoldMapCount; ++k)
+            if (CaseFoldMap[k].from == cp)
+                folded = CaseFoldMap[k].to;
+        EXPECT_EQ(CaseFoldOf(cp), folded) << uint32_t(cp);
     }
 }
 
