@@ -78,8 +78,12 @@ bool ReplaceAtCursor()
     length = BytesToColumns(replacement, length, columns, MaxLineLength);
     const int matched = FoundWidth;
     // Under utf8 a character need not take as many columns as the one it
-    // replaces: the match goes, then the replacement comes in.
-    if (Utf8Text()) {
+    // replaces: the match goes, then the replacement comes in. Where every
+    // character of both takes one column, columns pair up as under cp437.
+    const int col = CurrentBuffer.cursorCol;
+    const int matchedHere = std::clamp(CurrentLine.length - col + 1, 0, matched);
+    if (Utf8Text() &&
+        !(AllNarrow(columns, length) && AllNarrow(CurrentLine.text + col - 1, matchedHere))) {
         DeleteChars(matched);
         InsChars(columns, length);
         return CommitLine();

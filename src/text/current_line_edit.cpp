@@ -69,12 +69,6 @@ void PutChar(TextChar ch)
 }
 
 // Whether each of the characters takes one column.
-static bool AllNarrow(const TextChar* text, int count)
-{
-    return std::all_of(text, text + count,
-                       [](TextChar c) { return c < 0x80 || (ColumnsOf(c) == 1 && c != WideTail); });
-}
-
 void PutChars(const TextChar* text, int count)
 {
     if (count <= 0)

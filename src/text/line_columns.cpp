@@ -274,6 +274,12 @@ int ColumnsOf(TextChar c)
     return Utf8Text() && !IsBadByte(c) && c != WideTail && CharWidth(BaseOf(c)) == 2 ? 2 : 1;
 }
 
+bool AllNarrow(const TextChar* columns, int count)
+{
+    return std::all_of(columns, columns + count,
+                       [](TextChar c) { return ColumnsOf(c) == 1 && c != WideTail; });
+}
+
 int CharStart(const TextChar* columns, int length, int col)
 {
     if (Utf8Text() && col > 1 && col <= length && columns[col - 1] == WideTail)

@@ -69,6 +69,9 @@ int PieceOfColumns(const uint8_t* text, int length, int columns, int maxBytes);
 
 // The columns a character takes: 2 for a wide one under utf8, else 1.
 int ColumnsOf(TextChar c);
+// Whether each of `count` columns holds a character of one column: none is
+// wide, nor a wide one's tail.
+bool AllNarrow(const TextChar* columns, int count);
 
 // Under utf8 the first column of the character that column `col` (1-based)
 // of the `length` columns belongs to: col, or col - 1 on a wide character's

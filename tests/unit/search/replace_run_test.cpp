@@ -177,6 +177,44 @@ TEST_F(ReplaceRunTest, InAColumnBlockEveryLineIsReplaced)
     }
 }
 
+// A character block round the replaced word keeps it, alike under either
+// encoding: the replacement's characters take the word's places, so marks
+// at them stay; what the word has more goes from its start, what the
+// replacement has more comes after it.
+TEST_F(ReplaceRunTest, ABlockRoundAReplacedWordStillHoldsIt)
+{
+    struct Case {
+        const char* replacement;
+        const char* line;
+        int beginCol, insideCol, endCol;
+    };
+    const Case cases[] = {
+        {"cat", "one cat two", 5, 6, 8},
+        {"wolf", "one wolf two", 5, 6, 9},
+        {"ox", "one ox two", 5, 5, 7},
+    };
+    for (uint8_t encoding : {EncodingCp437, EncodingUtf8}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.replacement) + (encoding == EncodingUtf8 ? " utf8" : ""));
+            FreshFile();
+            Settings.Encoding = encoding;
+            Lines({"one fox two"});
+            BlockBufferId = CurrentBuffer.id;
+            BlockKind = CharBlock;
+            BlockBeginLine = BlockEndLine = AnchorLine = 1;
+            BlockBeginCol = 5; // the f
+            AnchorCol = 6;     // the o
+            BlockEndCol = 8;   // just after the x
+            Pattern("fox", "gn");
+            Replacement(c.replacement);
+            EXPECT_EQ(ReplaceRun(false), 1);
+            EXPECT_EQ(Text(), (std::vector<std::string>{c.line}));
+            EXPECT_EQ((std::vector<int>{BlockBeginCol, AnchorCol, BlockEndCol}),
+                      (std::vector<int>{c.beginCol, c.insideCol, c.endCol}));
+        }
+    }
+}
+
 // The search reads the stored line, where a tab is one character; the
 // replacement takes every column the match is shown on.
 struct TabCase {
