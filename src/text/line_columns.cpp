@@ -9,6 +9,9 @@
 #include "text/tab_conversion.h"
 
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -65,6 +68,31 @@ Utf8Char MeasureUtf8Char(const uint8_t* text, int length)
     return ScanUtf8Char(text, length, codes, count);
 }
 
+// Sixteen bytes of ASCII become their columns at once; false, and nothing
+// written, where one is beyond ASCII or, with `stopAtTab`, a tab.
+bool ReadAsciiBlock(const uint8_t* text, TextChar* columns, bool stopAtTab)
+{
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+    int stops = _mm_movemask_epi8(bytes);
+    if (stopAtTab)
+        stops |= _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')));
+    if (stops != 0)
+        return false;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i halves[2] = {_mm_unpacklo_epi8(bytes, zero), _mm_unpackhi_epi8(bytes, zero)};
+    auto* to = reinterpret_cast<__m128i*>(columns);
+    for (int k = 0; k < 2; ++k) {
+        _mm_storeu_si128(to + 2 * k, _mm_unpacklo_epi16(halves[k], zero));
+        _mm_storeu_si128(to + 2 * k + 1, _mm_unpackhi_epi16(halves[k], zero));
+    }
+    return true;
+#else
+    (void)text, (void)columns, (void)stopAtTab;
+    return false;
+#endif
+}
+
 // The UTF-8 reading of a line. With a tab width, tabs become blanks up to
 // the next stop; with 0 a tab is one column.
 int Utf8ToColumns(const uint8_t* text, int length, TextChar* columns, int limit, int tabWidth)
@@ -72,6 +100,14 @@ int Utf8ToColumns(const uint8_t* text, int length, TextChar* columns, int limit,
     int out = 0;
     int i = 0;
     while (i < length && out < limit) {
+        // Where the byte after them cannot start a mark.
+        if (i + 16 <= length && out + 16 <= limit &&
+            (i + 16 == length || text[i + 16] < FirstZeroWidthLead) &&
+            ReadAsciiBlock(text + i, columns + out, tabWidth > 0)) {
+            i += 16;
+            out += 16;
+            continue;
+        }
         // ASCII a byte a column, but for the last before a byte that may
         // start a mark that goes with it.
         int run = AsciiRun(text + i, length - i, tabWidth > 0);
@@ -113,13 +149,42 @@ template <int Block> bool AllAscii(const TextChar* columns)
     return any < 0x80;
 }
 
+// Writes the bytes of `Block` ASCII columns; false, and nothing written,
+// where one is beyond ASCII.
+template <int Block> bool StoreAsciiBlock(const TextChar* columns, uint8_t* out)
+{
+#if defined(__SSE2__)
+    if constexpr (Block == 16) {
+        __m128i quarters[4];
+        for (int k = 0; k < 4; ++k)
+            quarters[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(columns + 4 * k));
+        const __m128i any = _mm_or_si128(_mm_or_si128(quarters[0], quarters[1]),
+                                         _mm_or_si128(quarters[2], quarters[3]));
+        // Above 7Fh, or with the sign bit set, which the comparison misses.
+        if (_mm_movemask_epi8(_mm_cmpgt_epi32(any, _mm_set1_epi32(0x7F))) != 0 ||
+            _mm_movemask_epi8(any) != 0)
+            return false;
+        // Narrowed twice, 32 bits to 16 and 16 to 8: below 80h nothing
+        // saturates.
+        const __m128i low = _mm_packs_epi32(quarters[0], quarters[1]);
+        const __m128i high = _mm_packs_epi32(quarters[2], quarters[3]);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(low, high));
+        return true;
+    }
+#endif
+    if (!AllAscii<Block>(columns))
+        return false;
+    std::copy(columns, columns + Block, out);
+    return true;
+}
+
 // Copies the ASCII columns from `i` on in blocks of `Block` while they fit.
 template <int Block>
 void CopyAsciiBlocks(const TextChar* columns, int count, uint8_t* out, int room, int& i,
                      int& length)
 {
-    while (i + Block <= count && length + Block <= room && AllAscii<Block>(columns + i)) {
-        std::copy(columns + i, columns + i + Block, out + length);
+    while (i + Block <= count && length + Block <= room &&
+           StoreAsciiBlock<Block>(columns + i, out + length)) {
         i += Block;
         length += Block;
     }
@@ -276,6 +341,13 @@ int ColumnsOf(TextChar c)
 
 bool AllNarrow(const TextChar* columns, int count)
 {
+    // Below U+0300 every character is one column: most text is told by
+    // what its columns have together.
+    TextChar any = 0;
+    for (int i = 0; i < count; ++i)
+        any |= columns[i];
+    if (any < FirstCombiningMark)
+        return true;
     return std::all_of(columns, columns + count,
                        [](TextChar c) { return ColumnsOf(c) == 1 && c != WideTail; });
 }
