@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 using Lines_t = std::vector<std::string>;
@@ -146,4 +147,31 @@ TEST_F(ParallelWriter, AFullDiskInAnyPartLeavesTheOldText)
         EXPECT_EQ(backend.boxes, (Lines_t{"Disk full."}));
         EXPECT_EQ(ReadFile(dir / "file"), old);
     }
+}
+
+// A file with another link is written in place: its position after the
+// parts is where the old text is cut, so no byte of a longer old text stays.
+TEST_F(ParallelWriter, AFileWrittenInPlaceIsCutAfterItsNewText)
+{
+    const std::string longer = MixedText(5, 90000, "\n");
+    Saved results[2];
+    for (int k = 0; k < 2; ++k) {
+        Start(1 << 23);
+        SetParallelWriteLimits(k == 0 ? Sequential : Parallel);
+        WriteFile(dir / "file", longer);
+        unlink((dir / "other").c_str());
+        ASSERT_EQ(link((dir / "file").c_str(), (dir / "other").c_str()), 0);
+        ASSERT_EQ(Open({"file"}), 0);
+        // The last third goes: the new text is shorter than the old.
+        MoveToLine(CurrentBuffer.lineCount * 2 / 3);
+        while (CurrentBuffer.lineCount > CurrentBuffer.currentLineNumber)
+            DeleteCurrentLine();
+        results[k].result = SaveFile();
+        results[k].bytes = ReadFile(dir / "other");
+        results[k].boxes = backend.boxes;
+    }
+    EXPECT_EQ(results[1].result, 1);
+    EXPECT_LT(results[1].bytes.size(), longer.size());
+    EXPECT_EQ(results[1].bytes, results[0].bytes);
+    EXPECT_EQ(results[1].boxes, results[0].boxes);
 }
