@@ -7,6 +7,7 @@
 #include "search/search_state.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <iterator>
 #if defined(__SSE2__)
@@ -142,6 +143,11 @@ bool Leads[256];
 // line, and finding the leads reads the whole folding table.
 char FoldedFrom[SearchTextSize];
 int FoldedFromLength = -1;
+// The ASCII bytes among the leads, where there are at most two (the same
+// twice for one, 80h for none): the scan takes sixteen bytes at a time,
+// keeping those and every byte beyond ASCII.
+bool FewAsciiLeads = false;
+uint8_t AsciiLeads[2];
 
 TextChar Folded(TextChar c)
 {
@@ -171,6 +177,44 @@ void MarkLead(TextChar c)
         Leads[bytes[0]] = true;
 }
 
+void FindAsciiLeads()
+{
+    int count = 0;
+    uint8_t found[3] = {0x80, 0x80, 0x80};
+    for (int b = 0; b < 0x80 && count < 3; ++b)
+        if (Leads[b])
+            found[count++] = uint8_t(b);
+    FewAsciiLeads = count <= 2;
+    AsciiLeads[0] = found[0];
+    AsciiLeads[1] = count == 2 ? found[1] : found[0];
+}
+
+// The index of the first byte of `text` from `at` on, before `end`, that is
+// a lead; -1 where none.
+int NextLead(const uint8_t* text, int at, int end)
+{
+#if defined(__SSE2__)
+    if (FewAsciiLeads) {
+        const __m128i first = _mm_set1_epi8(char(AsciiLeads[0]));
+        const __m128i second = _mm_set1_epi8(char(AsciiLeads[1]));
+        for (; end - at >= 16; at += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+            // An equal byte compares as FFh: its high bit is set, as it is in
+            // a byte beyond ASCII.
+            const __m128i kept = _mm_or_si128(
+                bytes, _mm_or_si128(_mm_cmpeq_epi8(bytes, first), _mm_cmpeq_epi8(bytes, second)));
+            for (unsigned bits = unsigned(_mm_movemask_epi8(kept)); bits != 0; bits &= bits - 1)
+                if (Leads[text[at + std::countr_zero(bits)]])
+                    return at + std::countr_zero(bits);
+        }
+    }
+#endif
+    for (; at < end; ++at)
+        if (Leads[text[at]])
+            return at;
+    return -1;
+}
+
 } // namespace
 
 void PrepareFoldedPattern()
@@ -188,16 +232,20 @@ void PrepareFoldedPattern()
         i += bytes;
     }
     std::fill(std::begin(Leads), std::end(Leads), false);
+    FewAsciiLeads = false;
     if (FoldedCount == 0)
         return;
     const TextChar first = FoldedCodes[0];
     MarkLead(first);
-    if (!IsCodePoint(first))
+    if (!IsCodePoint(first)) {
+        FindAsciiLeads();
         return;
+    }
     MarkLead(UpperCaseOf(first));
     for (size_t k = 0; k < CaseFoldMapCount; ++k)
         if (CaseFoldMap[k].to == first)
             MarkLead(CaseFoldMap[k].from);
+    FindAsciiLeads();
 }
 
 int FoldedPatternLength()
@@ -209,9 +257,8 @@ int MatchFolded(const uint8_t* text, int first, int last, int& count)
 {
     if (FoldedCount == 0 || first < 1)
         return 0;
-    for (int at = first - 1; at + FoldedCount <= last; ++at) {
-        if (!Leads[text[at]])
-            continue;
+    const int end = last - FoldedCount + 1;
+    for (int at = first - 1; (at = NextLead(text, at, end)) >= 0; ++at) {
         int i = at;
         int k = 0;
         while (k < FoldedCount && i < last) {

@@ -510,6 +510,40 @@ TEST_F(Utf8Search, EachIgnoreCaseSearchFoldsItsOwnPattern)
     }
 }
 
+// Ignoring case, the scan takes long lines sixteen bytes at a time: a match
+// is found at any place, whether the pattern's first letter is ASCII, has a
+// form beyond ASCII (the Kelvin sign for k), or is beyond ASCII itself.
+TEST_F(Utf8Search, IgnoringCaseFindsAMatchAnywhereInALongLine)
+{
+    struct Case {
+        const char* text;
+        const char* pattern;
+        int width;
+    };
+    const Case cases[] = {
+        {"FoX", "fox", 3},
+        {"\xE2\x84\xAAm", "km", 2},
+        {"\xC3\x89"
+         "cole",
+         "\xC3\xA9"
+         "COLE",
+         5},
+    };
+    for (const Case& c : cases) {
+        for (int at = 0; at <= 40; ++at) {
+            SCOPED_TRACE(std::string(c.pattern) + " after " + std::to_string(at));
+            FreshFile();
+            Lines({std::string(size_t(at), 'x') + "." + c.text + std::string(20, 'y')});
+            At(1, 1);
+            Pattern(c.pattern, "ig");
+            LastSearchKind = FindSearch;
+            ASSERT_TRUE(FindMatch(1, false));
+            EXPECT_EQ(Col(), at + 2);
+            EXPECT_EQ(FoundWidth, c.width);
+        }
+    }
+}
+
 TEST_F(Utf8Search, ReplacingCharactersOfOtherWidthsKeepsTheRestOfTheLine)
 {
     struct Case {
