@@ -121,6 +121,14 @@ int Utf8ToColumns(const uint8_t* text, int length, TextChar* columns, int limit,
             continue;
         }
         const uint8_t byte = text[i];
+        // A character below U+0300 in two bytes, which no mark follows: the
+        // letters of the Latin scripts, read without the decoder.
+        if (byte >= 0xC2 && byte < FirstZeroWidthLead && i + 1 < length &&
+            (text[i + 1] & 0xC0) == 0x80 && (i + 2 == length || text[i + 2] < FirstZeroWidthLead)) {
+            columns[out++] = TextChar((byte & 0x1F) << 6 | (text[i + 1] & 0x3F));
+            i += 2;
+            continue;
+        }
         if (byte == '\t' && tabWidth > 0) {
             const int spaces = std::min(tabWidth - out % tabWidth, limit - out);
             std::fill(columns + out, columns + out + spaces, TextChar(' '));
@@ -232,6 +240,13 @@ int ColumnsToStored(const TextChar* columns, int count, uint8_t* out, int room)
         const TextChar c = columns[i];
         if (c < 0x80 && length < room) {
             out[length++] = uint8_t(c);
+            ++i;
+            continue;
+        }
+        // A code point of two bytes, without the encoder.
+        if (c >= 0x80 && c < 0x800 && length + 2 <= room) {
+            out[length++] = uint8_t(0xC0 | c >> 6);
+            out[length++] = uint8_t(0x80 | (c & 0x3F));
             ++i;
             continue;
         }

@@ -167,12 +167,11 @@ TEST_F(LineColumns, CharactersAmidLongAsciiReadAsAlone)
         const char* bytes;
         size_t columns; // the columns it adds to the line
     };
-    // é, 日, a Latin-1 byte, a combining mark, 😀.
-    const Piece pieces[] = {{"\xC3\xA9", 1},
-                            {"\xE6\x97\xA5", 2},
-                            {"\xE9", 1},
-                            {"\xCC\x81", 0},
-                            {"\xF0\x9F\x98\x80", 2}};
+    // é, 日, a Latin-1 byte, a combining mark, 😀, é with a mark, a C1
+    // control, a cut-off é.
+    const Piece pieces[] = {{"\xC3\xA9", 1}, {"\xC3\xA9\xCC\x81", 1}, {"\xC2\x85", 1},
+                            {"\xC3", 1},     {"\xE6\x97\xA5", 2},     {"\xE9", 1},
+                            {"\xCC\x81", 0}, {"\xF0\x9F\x98\x80", 2}};
     for (const Piece& piece : pieces) {
         // The piece read after one letter, alone.
         const std::vector<TextChar> alone = Columns(std::string("x") + piece.bytes);
