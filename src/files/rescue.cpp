@@ -24,9 +24,11 @@ bool WriteBufferText(int handle, const FileBuffer& buffer, bool dirtyLine)
 {
     OutputBuffer out{handle, RescueOutput, sizeof RescueOutput, 0, OutputOk};
     const char* lineEnd = LineEndText(buffer.CrLfLineEnds);
-    static uint8_t cursorLine[MaxLineBytes];
-    const size_t cursorLineLength =
-        size_t(ColumnsToStored(CurrentLine.text, CurrentLine.length, cursorLine, MaxLineBytes));
+    // Room for every column the CurrentLine can hold: under utf8 a command
+    // may be stopped while the line needs more bytes than a stored line.
+    static uint8_t cursorLine[MaxLineLength * MaxTextCharBytes];
+    const size_t cursorLineLength = size_t(
+        ColumnsToStored(CurrentLine.text, CurrentLine.length, cursorLine, sizeof cursorLine));
     if (buffer.ByteOrderMark)
         AddOutput(out, ByteOrderMarkBytes, sizeof ByteOrderMarkBytes, "");
     int32_t line = 1;

@@ -56,6 +56,28 @@ TEST_F(Rescue, ModifiedFilesGoToNewSaveFilesBesideThem)
     EXPECT_NE(told.find(dir / "c.txt.save"), std::string::npos) << told;
 }
 
+TEST_F(Rescue, UnderUtf8ACursorLineOfMoreBytesThanALineHoldsIsKeptWhole)
+{
+    Settings.Encoding = EncodingUtf8;
+    // 100 letters of ten accents each: 2100 bytes, which a stored line
+    // cannot hold, in the CurrentLine of a command the signal stopped.
+    std::string accented;
+    for (int i = 0; i < 100; ++i) {
+        accented += "e";
+        for (int mark = 0; mark < 10; ++mark)
+            accented += "\xCC\x81";
+    }
+    WriteFile(dir / "a.txt", "x\n");
+    ASSERT_EQ(Open({"a.txt"}), 0);
+    MoveToLine(1);
+    CurrentBuffer.cursorCol = 2;
+    InsChars(reinterpret_cast<const uint8_t*>(accented.data()), int(accented.size()));
+    testing::internal::CaptureStderr();
+    RescueModifiedBuffers();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ReadFile(dir / "a.txt.save"), "x" + accented + "\n");
+}
+
 TEST_F(Rescue, ARefusingDirectorySendsTheTextHome)
 {
     mkdir((dir / "shut").c_str(), 0755);
