@@ -217,10 +217,17 @@ Scan NextOccurrence(const StoredLine& line, int from, int limit, int lastStart, 
     }
     if (found.at == 0)
         return Scan::None;
-    found.first = walks.first.ColumnOf(found.at - 1) + 1;
-    // The end lies at or past the start: its walk goes on from there.
-    if (walks.last.index < walks.first.index)
-        walks.last = walks.first;
+    const int before = walks.first.ColumnOf(found.at - 1);
+    found.first = before + 1;
+    // The end lies at or past the start: its walk goes on from there. The
+    // two walks share the line, so only where the first stands is copied,
+    // its column from what ColumnOf returned: reading back at once the
+    // fields ColumnOf has just stored, in one wider load, stalls the
+    // processor.
+    if (walks.last.index < walks.first.index) {
+        walks.last.index = walks.first.index;
+        walks.last.column = before;
+    }
     found.last = walks.last.ColumnOf(found.at + found.count - 1);
     return Scan::Found;
 }
