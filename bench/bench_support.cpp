@@ -40,6 +40,26 @@ void WriteBenchFile(const std::string& folder, const std::string& name, int32_t 
     std::fclose(out);
 }
 
+const std::string& BenchFolder()
+{
+    static const std::string folder = [] {
+        const std::string name = "/tmp/tavlo-bench";
+        mkdir(name.c_str(), 0755);
+        return name;
+    }();
+    return folder;
+}
+
+const std::string& MillionLineFile()
+{
+    static const std::string name = [] {
+        const std::string file = BenchFolder() + "/big.txt";
+        WriteBenchFile(BenchFolder(), file, MillionLines, "");
+        return file;
+    }();
+    return name;
+}
+
 void StartBenchEditor(HeadlessBackend& backend, size_t poolBytes)
 {
     InitSettings();

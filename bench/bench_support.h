@@ -21,6 +21,14 @@ double SecondsSince(Clock::time_point start);
 void WriteBenchFile(const std::string& folder, const std::string& name, int32_t lines,
                     const std::string& lastLine);
 
+// The folder the benchmarks keep their files in, made on first use.
+const std::string& BenchFolder();
+
+// The million lines of WriteBenchFile with no last line of their own, made
+// once per run in BenchFolder() for every benchmark that reads them.
+constexpr int32_t MillionLines = 1000000;
+const std::string& MillionLineFile();
+
 // An editor as after start-up, with no file yet: every subsystem's start
 // values, the frame, the two system buffers and the first window.
 void StartBenchEditor(HeadlessBackend& backend, size_t poolBytes);

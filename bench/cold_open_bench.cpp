@@ -30,7 +30,7 @@
 
 namespace {
 
-const std::string Folder = "/tmp/tavlo-files-bench";
+const std::string Folder = BenchFolder();
 
 struct BenchInput {
     const char* name;

@@ -34,21 +34,9 @@
 
 namespace {
 
-constexpr int32_t FileLines = 1000000;
+constexpr int32_t FileLines = MillionLines;
 constexpr size_t BenchPoolBytes = size_t(1) << 30;
-const std::string Folder = "/tmp/tavlo-files-bench";
-const std::string BigFile = Folder + "/big.txt";
-
-// The file, made once.
-const std::string& BenchFile()
-{
-    static bool made = false;
-    if (!made) {
-        WriteBenchFile(Folder, BigFile, FileLines, "");
-        made = true;
-    }
-    return BigFile;
-}
+const std::string Folder = BenchFolder();
 
 HeadlessBackend Backend(80, 25);
 constexpr int YardstickRuns = 9;
@@ -62,17 +50,17 @@ void LoadBenchFile(const std::string& name)
 
 const std::string& CatCommand()
 {
-    static const std::string command = "cat " + BenchFile() + " >/dev/null";
+    static const std::string command = "cat " + MillionLineFile() + " >/dev/null";
     return command;
 }
 const std::string& WcCommand()
 {
-    static const std::string command = "wc -l " + BenchFile() + " >/dev/null";
+    static const std::string command = "wc -l " + MillionLineFile() + " >/dev/null";
     return command;
 }
 const std::string& CopyCommand()
 {
-    static const std::string command = "cp " + BenchFile() + " " + Folder + "/copy.txt";
+    static const std::string command = "cp " + MillionLineFile() + " " + Folder + "/copy.txt";
     return command;
 }
 
@@ -99,7 +87,7 @@ void BM_CopyFile(benchmark::State& state)
 
 void BM_OpenAndShowFirstScreen(benchmark::State& state)
 {
-    const std::string& file = BenchFile();
+    const std::string& file = MillionLineFile();
     double seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -120,7 +108,7 @@ void BM_OpenAndShowFirstScreen(benchmark::State& state)
 void LoadCopyToSave()
 {
     const std::string copy = Folder + "/saved.txt";
-    std::system(("cp " + BenchFile() + " " + copy).c_str());
+    std::system(("cp " + MillionLineFile() + " " + copy).c_str());
     StartBenchEditor(Backend, BenchPoolBytes);
     LoadBenchFile(copy);
 }
@@ -154,7 +142,7 @@ void BM_SaveAfterChangingOneLine(benchmark::State& state)
 // and the largest is given beside it.
 void BM_ProgramOpensAndShows(benchmark::State& state)
 {
-    const std::string& file = BenchFile();
+    const std::string& file = MillionLineFile();
     const std::string keys = Folder + "/no-keys";
     std::fclose(std::fopen(keys.c_str(), "w"));
     const std::vector<std::string> arguments = {EditorBinary(), "--headless", "--keys", keys,

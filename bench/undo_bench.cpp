@@ -40,21 +40,10 @@
 
 namespace {
 
-constexpr int32_t FileLines = 1000000;
+constexpr int32_t FileLines = MillionLines;
 constexpr size_t BenchPoolBytes = size_t(1) << 30;
-const std::string Folder = "/tmp/tavlo-undo-bench";
-const std::string BigFile = Folder + "/big.txt";
+const std::string Folder = BenchFolder();
 const std::string EditedFile = Folder + "/edited.txt";
-
-const std::string& BenchFile()
-{
-    static bool made = false;
-    if (!made) {
-        WriteBenchFile(Folder, BigFile, FileLines, "");
-        made = true;
-    }
-    return BigFile;
-}
 
 HeadlessBackend Backend(80, 25);
 
@@ -62,7 +51,7 @@ HeadlessBackend Backend(80, 25);
 // history kept as deep as `levels` says.
 void StartEditorOnCopy(uint16_t levels)
 {
-    std::system(("cp " + BenchFile() + " " + EditedFile).c_str());
+    std::system(("cp " + MillionLineFile() + " " + EditedFile).c_str());
     StartBenchEditor(Backend, BenchPoolBytes);
     Settings.UndoLevels = levels;
     LoadToken token{EditedFile.c_str(), false};
