@@ -1,4 +1,5 @@
 #include "file_fixture.h"
+#include "file_size_limit.h"
 #include "files/file_commands.h"
 #include "files/file_writer.h"
 #include "text/current_line.h"
@@ -260,15 +261,7 @@ TEST_F(Save, AnInPlaceWriteThatFailsKeepsTheOldTextBesideTheFile)
         ASSERT_EQ(link((dir / name).c_str(), (dir / name + ".other").c_str()), 0);
         ASSERT_EQ(Open({name}), 0);
         Edit(std::string(400, 'n'));
-        rlimit previous;
-        getrlimit(RLIMIT_FSIZE, &previous);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit tiny = previous;
-        tiny.rlim_cur = 200;
-        setrlimit(RLIMIT_FSIZE, &tiny);
-        const int saved = SaveFile();
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, oldHandler);
+        const int saved = UnderFileSizeLimit(200, [] { return SaveFile(); });
         EXPECT_EQ(saved, 0) << name;
         EXPECT_EQ(backend.boxes, (Lines_t{"Disk full."})) << name;
         EXPECT_TRUE(CurrentBuffer.Modified) << name;
@@ -284,15 +277,7 @@ TEST_F(Save, TheFileSizeLimitIsADiskFullAndTheOriginalStays)
     WriteFile(dir / "file", old);
     ASSERT_EQ(Open({"file"}), 0);
     Edit(std::string(400, 'n'));
-    rlimit previous;
-    getrlimit(RLIMIT_FSIZE, &previous);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = previous;
-    tiny.rlim_cur = 200;
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    const int saved = SaveFile();
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, oldHandler);
+    const int saved = UnderFileSizeLimit(200, [] { return SaveFile(); });
     EXPECT_EQ(saved, 0);
     EXPECT_EQ(backend.boxes, (Lines_t{"Disk full."}));
     EXPECT_EQ(ReadFile(dir / "file"), old);

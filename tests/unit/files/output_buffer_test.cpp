@@ -1,3 +1,4 @@
+#include "file_size_limit.h"
 #include "files/output_buffer.h"
 #include "scratch_directory.h"
 
@@ -68,15 +69,9 @@ TEST(OutputBuffer, AFailedWriteStopsTheOutput)
 TEST(OutputBuffer, TheFileSizeLimitIsAFullDisk)
 {
     ScratchDirectory dir;
-    rlimit previous;
-    getrlimit(RLIMIT_FSIZE, &previous);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = previous;
-    tiny.rlim_cur = 10;
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    const uint8_t failure = WriteThrough(dir / "big", 4, {"0123456789", "abc"}, false);
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, oldHandler);
+    const uint8_t failure = UnderFileSizeLimit(10, [&] {
+        return WriteThrough(dir / "big", 4, {"0123456789", "abc"}, false);
+    });
     EXPECT_EQ(failure, OutputDiskFull);
     EXPECT_EQ(ReadFile(dir / "big").size(), 10u);
 }

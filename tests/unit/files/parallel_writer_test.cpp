@@ -1,6 +1,7 @@
 // The parallel write against the sequential one: the same file saved both
 // ways must give the same bytes, with every line end, mark and failure.
 #include "file_fixture.h"
+#include "file_size_limit.h"
 #include "files/file_commands.h"
 #include "files/parallel_writer.h"
 #include "text/current_line.h"
@@ -134,15 +135,7 @@ TEST_F(ParallelWriter, AFullDiskInAnyPartLeavesTheOldText)
         ASSERT_EQ(Open({"file"}), 0);
         backend.boxes.clear();
         text_test::Type("edited ");
-        rlimit previous;
-        getrlimit(RLIMIT_FSIZE, &previous);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = previous;
-        small.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &small);
-        const int saved = SaveFile();
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, oldHandler);
+        const int saved = UnderFileSizeLimit(limit, [] { return SaveFile(); });
         EXPECT_EQ(saved, 0);
         EXPECT_EQ(backend.boxes, (Lines_t{"Disk full."}));
         EXPECT_EQ(ReadFile(dir / "file"), old);
