@@ -17,6 +17,7 @@
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
 #include "text/line_pool.h"
+#include "text_test_support.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -192,12 +193,7 @@ struct UndoRoundTrip : ::testing::Test {
     static std::vector<std::string> Text()
     {
         CommitLine();
-        std::vector<std::string> lines;
-        for (PoolAddr node = Node(CurrentBuffer.endMarker)->next; node != CurrentBuffer.endMarker;
-             node = Node(node)->next)
-            lines.emplace_back(reinterpret_cast<const char*>(NodeText(node)),
-                               size_t(NodeLength(node)));
-        return lines;
+        return text_test::LinesOf(CurrentBuffer);
     }
 };
 

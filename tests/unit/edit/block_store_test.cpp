@@ -22,12 +22,8 @@ Text LinesNamed(const char* name)
 {
     uint32_t current = CurrentBuffer.id;
     Text lines;
-    if (FindBuffer(name) != 0) {
-        for (PoolAddr node = Node(CurrentBuffer.endMarker)->next; node != CurrentBuffer.endMarker;
-             node = Node(node)->next)
-            lines.emplace_back(reinterpret_cast<const char*>(NodeText(node)),
-                               size_t(NodeLength(node)));
-    }
+    if (FindBuffer(name) != 0)
+        lines = text_test::LinesOf(CurrentBuffer);
     SwitchToBuffer(current);
     return lines;
 }

@@ -18,6 +18,7 @@
 #include "text/line_node.h"
 #include "text/text_storage.h"
 #include "text/window_ring.h"
+#include "text_test_support.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -73,13 +74,7 @@ class EditTest : public EditorFixture {
     std::vector<std::string> Lines()
     {
         CommitLine();
-        std::vector<std::string> lines;
-        for (PoolAddr node = Node(CurrentBuffer.endMarker)->next; node != CurrentBuffer.endMarker;
-             node = Node(node)->next) {
-            lines.emplace_back(reinterpret_cast<const char*>(NodeText(node)),
-                               size_t(NodeLength(node)));
-        }
-        return lines;
+        return text_test::LinesOf(CurrentBuffer);
     }
 
     std::string Line() const

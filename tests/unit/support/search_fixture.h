@@ -14,6 +14,7 @@
 #include "text/current_line.h"
 #include "text/line_list.h"
 #include "text/line_node.h"
+#include "text_test_support.h"
 
 #include <cstring>
 #include <string>
@@ -62,12 +63,7 @@ class SearchFixture : public ScreenFixture {
     std::vector<std::string> Text()
     {
         CommitLine();
-        std::vector<std::string> lines;
-        for (PoolAddr node = Node(CurrentBuffer.endMarker)->next; node != CurrentBuffer.endMarker;
-             node = Node(node)->next)
-            lines.emplace_back(reinterpret_cast<const char*>(NodeText(node)),
-                               size_t(NodeLength(node)));
-        return lines;
+        return text_test::LinesOf(CurrentBuffer);
     }
 
     int32_t LineNo() const { return CurrentBuffer.currentLineNumber; }
