@@ -87,12 +87,17 @@ int DosCreateExclusive(const char* name, mode_t permissions, int& handle)
     return 0;
 }
 
-int DosRead(int handle, void* buffer, size_t count, size_t& countRead)
+namespace {
+
+// Reads until `count` bytes are in or the file ends, through `readSome`
+// (read or pread from where the bytes so far end); 0, or the error.
+template <typename ReadSome>
+int ReadFully(void* buffer, size_t count, size_t& countRead, ReadSome readSome)
 {
     countRead = 0;
     auto* bytes = static_cast<char*>(buffer);
     while (countRead < count) {
-        const ssize_t got = read(handle, bytes + countRead, count - countRead);
+        const ssize_t got = readSome(bytes + countRead, count - countRead, countRead);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -104,22 +109,20 @@ int DosRead(int handle, void* buffer, size_t count, size_t& countRead)
     return 0;
 }
 
+} // namespace
+
+int DosRead(int handle, void* buffer, size_t count, size_t& countRead)
+{
+    return ReadFully(buffer, count, countRead,
+                     [handle](char* to, size_t room, size_t) { return read(handle, to, room); });
+}
+
 int DosReadAt(int handle, uint64_t offset, void* buffer, size_t count, size_t& countRead)
 {
-    countRead = 0;
-    auto* bytes = static_cast<char*>(buffer);
-    while (countRead < count) {
-        const ssize_t got =
-            pread(handle, bytes + countRead, count - countRead, off_t(offset + countRead));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return errno;
-        if (got == 0)
-            break;
-        countRead += size_t(got);
-    }
-    return 0;
+    return ReadFully(buffer, count, countRead,
+                     [handle, offset](char* to, size_t room, size_t done) {
+                         return pread(handle, to, room, off_t(offset + done));
+                     });
 }
 
 int DosFileSize(int handle, uint64_t& size)
