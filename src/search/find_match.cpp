@@ -186,10 +186,13 @@ bool Acceptable(const StoredLine& line, const Occurrence& found, int limit, int3
 
 enum class Scan { Found, None, TooComplex };
 
-// Walks along one line's candidates, which begin at rising indexes.
+// Walks along one line's candidates, which begin at rising indexes. Where a
+// byte is a column, as on most lines and up to a tab or a letter beyond
+// ASCII on the others, none is needed.
 struct LineWalks {
     ColumnWalk first;
     ColumnWalk last;
+    int plain = -1; // OneByteColumns of the line, once a candidate needs it
 };
 
 // The next occurrence of the search string or pattern that starts at
@@ -217,6 +220,13 @@ Scan NextOccurrence(const StoredLine& line, int from, int limit, int lastStart, 
     }
     if (found.at == 0)
         return Scan::None;
+    if (walks.plain < 0)
+        walks.plain = OneByteColumns(line.text, line.length);
+    if (found.at + found.count - 1 <= walks.plain) {
+        found.first = found.at;
+        found.last = found.at + found.count - 1;
+        return Scan::Found;
+    }
     const int before = walks.first.ColumnOf(found.at - 1);
     found.first = before + 1;
     // The end lies at or past the start: its walk goes on from there. The
@@ -393,6 +403,7 @@ bool FindMatch(int offset, bool again)
         }
         if (found) {
             FoundLength = match.count;
+            FoundIndex = match.at;
             FoundWidth = match.last - match.first + 1;
             LoadLine();
             SetColumn(match.first);

@@ -15,6 +15,7 @@
 #include "text/current_line.h"
 #include "text/line_columns.h"
 #include "text/line_node.h"
+#include "text/line_splice.h"
 #include "ui/messages.h"
 
 #include <algorithm>
@@ -64,7 +65,8 @@ Answer AskReplace(int length)
 // The match at the cursor becomes ReplaceString: the characters both have
 // are overwritten, the rest deleted or inserted. The line is edited as it is
 // shown, so a tab in the match goes with every column it covers. The cursor
-// ends just after the replacement (at most on column 512).
+// ends just after the replacement (at most on column 512). Where it can,
+// the replacement is spliced into the stored bytes at once.
 bool ReplaceAtCursor()
 {
     const auto* replacement = reinterpret_cast<const uint8_t*>(ReplaceString);
@@ -75,8 +77,13 @@ bool ReplaceAtCursor()
         replacement = expanded;
     }
     TextChar columns[MaxLineLength];
-    length = BytesToColumns(replacement, length, columns, MaxLineLength);
+    const int bytes = length;
+    length = BytesToColumns(replacement, bytes, columns, MaxLineLength);
     const int matched = FoundWidth;
+    const LineSplice splice{FoundIndex - 1, FoundLength, matched, replacement,
+                            bytes,          columns,     length};
+    if (CanSpliceCursorLine(splice))
+        return SpliceCursorLine(splice);
     // Under utf8 a character need not take as many columns as the one it
     // replaces: the match goes, then the replacement comes in. Where every
     // character of both takes one column, columns pair up as under cp437.

@@ -13,6 +13,7 @@ int32_t ReplaceLimit;
 bool ReplaceLimitGiven;
 uint8_t LastSearchKind;
 int FoundLength;
+int FoundIndex;
 
 void InitSearch()
 {
@@ -25,6 +26,7 @@ void InitSearch()
     ReplaceLimitGiven = false;
     LastSearchKind = NoSearchYet;
     FoundLength = 0;
+    FoundIndex = 0;
 }
 
 void FoldPattern()

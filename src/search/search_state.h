@@ -41,6 +41,8 @@ extern bool ReplaceLimitGiven;
 // The stored characters the last match covers: SearchLength for literal
 // text; a pattern's matches differ in length, and may be empty.
 extern int FoundLength;
+// Where they start in the line's stored text, 1-based.
+extern int FoundIndex;
 
 enum SearchKind : uint8_t { NoSearchYet = 0, FindSearch = 1, ReplaceSearch = 2 };
 extern uint8_t LastSearchKind; // what SearchNext repeats

@@ -36,25 +36,14 @@ int Step(const uint8_t* text, int k, int length, int& column, int tabWidth)
 }
 
 // The characters from byte `from` on, at most `most`, that each take one
-// byte and one column: up to the next tab, and under utf8 up to a byte above
-// 7Fh, and before the ASCII character before it where that byte may start a
-// mark. Most lines have no tab and most text is ASCII, so the walks take
-// such runs whole.
+// byte and one column. Most lines have no tab and most text is ASCII, so the
+// walks take such runs whole. The byte after the run tells whether its last
+// character has marks.
 int PlainRun(const uint8_t* text, int from, int most, int length)
 {
     if (most <= 0)
         return 0;
-    const uint8_t* start = text + from;
-    if (!Utf8Text()) {
-        const void* tab = std::memchr(start, '\t', size_t(most));
-        return tab != nullptr ? int(static_cast<const uint8_t*>(tab) - start) : most;
-    }
-    // The byte after the run tells whether its last character has marks.
-    const int end = std::min(most + 1, length - from);
-    int k = AsciiRun(start, end, true);
-    if (k < end && start[k] >= FirstZeroWidthLead && k > 0)
-        --k;
-    return std::min(k, most);
+    return std::min(OneByteColumns(text + from, std::min(most + 1, length - from)), most);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "text/tab_conversion.h"
 
 #include <algorithm>
+#include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -352,6 +353,20 @@ int ColumnsOf(TextChar c)
     if (c < FirstCombiningMark)
         return 1;
     return Utf8Text() && !IsBadByte(c) && c != WideTail && CharWidth(BaseOf(c)) == 2 ? 2 : 1;
+}
+
+int OneByteColumns(const uint8_t* text, int length)
+{
+    if (length == 0)
+        return 0;
+    if (!Utf8Text()) {
+        const void* tab = std::memchr(text, '\t', size_t(length));
+        return tab != nullptr ? int(static_cast<const uint8_t*>(tab) - text) : length;
+    }
+    int k = AsciiRun(text, length, true);
+    if (k < length && text[k] >= FirstZeroWidthLead && k > 0)
+        --k;
+    return k;
 }
 
 bool AllNarrow(const TextChar* columns, int count)

@@ -67,6 +67,12 @@ int CharBytesAt(const uint8_t* text, int length);
 // It changes nothing shared, so the loader's threads cut lines with it.
 int PieceOfColumns(const uint8_t* text, int length, int columns, int maxBytes);
 
+// How many of `length` stored bytes from the start are each a character of
+// one column: up to the first tab, and under utf8 up to the first byte
+// beyond ASCII, less the character before it where that byte may be a mark
+// that goes with it. Up to there a byte's index is its column.
+int OneByteColumns(const uint8_t* text, int length);
+
 // The columns a character takes: 2 for a wide one under utf8, else 1.
 int ColumnsOf(TextChar c);
 // Whether each of `count` columns holds a character of one column: none is
