@@ -112,15 +112,25 @@ int AsciiRun(const uint8_t* text, int length, bool stopAtTab)
     }
     int n = 0;
 #if defined(__SSE2__)
-    // Sixteen bytes at a time: a byte beyond ASCII has its sign bit set.
-    const __m128i tabs = _mm_set1_epi8('\t');
-    for (; n + 16 <= length; n += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + n));
-        unsigned stops = unsigned(_mm_movemask_epi8(bytes));
-        if (stopAtTab)
-            stops |= unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tabs)));
-        if (stops != 0)
-            return n + std::countr_zero(stops);
+    if (length >= 16) {
+        // Sixteen bytes at a time: a byte beyond ASCII has its sign bit set.
+        const __m128i tabs = _mm_set1_epi8('\t');
+        const auto stopsAt = [&](int at) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+            unsigned stops = unsigned(_mm_movemask_epi8(bytes));
+            if (stopAtTab)
+                stops |= unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tabs)));
+            return stops;
+        };
+        for (; n + 16 <= length; n += 16)
+            if (const unsigned stops = stopsAt(n))
+                return n + std::countr_zero(stops);
+        if (n == length)
+            return length;
+        // The last sixteen bytes, the first of them looked at already: a
+        // stop can only be in the others.
+        const unsigned stops = stopsAt(length - 16) >> (16 - (length - n));
+        return stops != 0 ? n + std::countr_zero(stops) : length;
     }
 #endif
     for (; n + 8 <= length; n += 8)

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <string>
 
 char ReplaceString[SearchTextSize];
@@ -62,26 +63,39 @@ Answer AskReplace(int length)
     }
 }
 
-// The match at the cursor becomes ReplaceString: the characters both have
+// What a match becomes, as stored bytes and as columns. Literal text is the
+// same for every match of a run and is made once; a pattern's replacement
+// is made for each match from its groups.
+struct Replacement {
+    uint8_t bytes[MaxLineLength];
+    int byteCount;
+    TextChar columns[MaxLineLength];
+    int count;
+};
+
+void MakeReplacement(Replacement& made)
+{
+    if (Flag(RegexFlag)) {
+        made.byteCount = ExpandReplacement(ReplaceString, ReplaceLength, made.bytes, MaxLineLength);
+    } else {
+        made.byteCount = ReplaceLength;
+        std::memcpy(made.bytes, ReplaceString, size_t(ReplaceLength));
+    }
+    made.count = BytesToColumns(made.bytes, made.byteCount, made.columns, MaxLineLength);
+}
+
+// The match at the cursor becomes the replacement: the characters both have
 // are overwritten, the rest deleted or inserted. The line is edited as it is
 // shown, so a tab in the match goes with every column it covers. The cursor
 // ends just after the replacement (at most on column 512). Where it can,
 // the replacement is spliced into the stored bytes at once.
-bool ReplaceAtCursor()
+bool ReplaceAtCursor(const Replacement& replacement)
 {
-    const auto* replacement = reinterpret_cast<const uint8_t*>(ReplaceString);
-    int length = ReplaceLength;
-    uint8_t expanded[MaxLineLength];
-    if (Flag(RegexFlag)) {
-        length = ExpandReplacement(ReplaceString, ReplaceLength, expanded, MaxLineLength);
-        replacement = expanded;
-    }
-    TextChar columns[MaxLineLength];
-    const int bytes = length;
-    length = BytesToColumns(replacement, bytes, columns, MaxLineLength);
+    const TextChar* columns = replacement.columns;
+    const int length = replacement.count;
     const int matched = FoundWidth;
-    const LineSplice splice{FoundIndex - 1, FoundLength, matched, replacement,
-                            bytes,          columns,     length};
+    const LineSplice splice{FoundIndex - 1,        FoundLength, matched, replacement.bytes,
+                            replacement.byteCount, columns,     length};
     if (CanSpliceCursorLine(splice))
         return SpliceCursorLine(splice);
     // Under utf8 a character need not take as many columns as the one it
@@ -153,6 +167,9 @@ int16_t ReplaceRun(bool again)
     if (SearchLength == 0)
         return 0;
     ForgetReplacedLine();
+    static Replacement replacement;
+    if (!Flag(RegexFlag))
+        MakeReplacement(replacement);
     bool quit = false;
     bool searchEnded = false;
     int offset = 0;
@@ -185,7 +202,9 @@ int16_t ReplaceRun(bool again)
         const bool keepLine = Flag(RegexFlag) && !Flag(BackFlag);
         if (keepLine)
             KeepLineBeforeReplacing();
-        if (!ReplaceAtCursor())
+        if (Flag(RegexFlag))
+            MakeReplacement(replacement);
+        if (!ReplaceAtCursor(replacement))
             break;
         if (keepLine)
             MarkReplacementEnd();

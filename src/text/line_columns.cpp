@@ -9,6 +9,7 @@
 #include "text/tab_conversion.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -69,31 +70,6 @@ Utf8Char MeasureUtf8Char(const uint8_t* text, int length)
     return ScanUtf8Char(text, length, codes, count);
 }
 
-// Sixteen bytes of ASCII become their columns at once; false, and nothing
-// written, where one is beyond ASCII or, with `stopAtTab`, a tab.
-bool ReadAsciiBlock(const uint8_t* text, TextChar* columns, bool stopAtTab)
-{
-#if defined(__SSE2__)
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
-    int stops = _mm_movemask_epi8(bytes);
-    if (stopAtTab)
-        stops |= _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')));
-    if (stops != 0)
-        return false;
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i halves[2] = {_mm_unpacklo_epi8(bytes, zero), _mm_unpackhi_epi8(bytes, zero)};
-    auto* to = reinterpret_cast<__m128i*>(columns);
-    for (int k = 0; k < 2; ++k) {
-        _mm_storeu_si128(to + 2 * k, _mm_unpacklo_epi16(halves[k], zero));
-        _mm_storeu_si128(to + 2 * k + 1, _mm_unpackhi_epi16(halves[k], zero));
-    }
-    return true;
-#else
-    (void)text, (void)columns, (void)stopAtTab;
-    return false;
-#endif
-}
-
 // The UTF-8 reading of a line. With a tab width, tabs become blanks up to
 // the next stop; with 0 a tab is one column.
 int Utf8ToColumns(const uint8_t* text, int length, TextChar* columns, int limit, int tabWidth)
@@ -101,14 +77,6 @@ int Utf8ToColumns(const uint8_t* text, int length, TextChar* columns, int limit,
     int out = 0;
     int i = 0;
     while (i < length && out < limit) {
-        // Where the byte after them cannot start a mark.
-        if (i + 16 <= length && out + 16 <= limit &&
-            (i + 16 == length || text[i + 16] < FirstZeroWidthLead) &&
-            ReadAsciiBlock(text + i, columns + out, tabWidth > 0)) {
-            i += 16;
-            out += 16;
-            continue;
-        }
         // ASCII a byte a column, but for the last before a byte that may
         // start a mark that goes with it.
         int run = AsciiRun(text + i, length - i, tabWidth > 0);
@@ -122,28 +90,26 @@ int Utf8ToColumns(const uint8_t* text, int length, TextChar* columns, int limit,
             continue;
         }
         const uint8_t byte = text[i];
-        // A character below U+0300 in two bytes, which no mark follows: the
-        // letters of the Latin scripts, read without the decoder.
         if (byte >= 0xC2 && byte < FirstZeroWidthLead && i + 1 < length &&
             (text[i + 1] & 0xC0) == 0x80 && (i + 2 == length || text[i + 2] < FirstZeroWidthLead)) {
+            // A character below U+0300 in two bytes, which no mark follows:
+            // the letters of the Latin scripts, read without the decoder.
             columns[out++] = TextChar((byte & 0x1F) << 6 | (text[i + 1] & 0x3F));
             i += 2;
-            continue;
-        }
-        if (byte == '\t' && tabWidth > 0) {
+        } else if (byte == '\t' && tabWidth > 0) {
             const int spaces = std::min(tabWidth - out % tabWidth, limit - out);
             std::fill(columns + out, columns + out + spaces, TextChar(' '));
             out += spaces;
             ++i;
-            continue;
+        } else {
+            const Utf8Char read = ReadUtf8Char(text + i, length - i);
+            if (out + (read.wide ? 2 : 1) > limit)
+                break;
+            columns[out++] = read.c;
+            if (read.wide)
+                columns[out++] = WideTail;
+            i += read.bytes;
         }
-        const Utf8Char read = ReadUtf8Char(text + i, length - i);
-        if (out + (read.wide ? 2 : 1) > limit)
-            break;
-        columns[out++] = read.c;
-        if (read.wide)
-            columns[out++] = WideTail;
-        i += read.bytes;
     }
     return out;
 }
