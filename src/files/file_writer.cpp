@@ -106,25 +106,34 @@ const char* WriteRange(int handle, bool block)
     const PoolAddr pooled = poolBytes > MaxLineLength ? PoolAlloc(poolBytes) : NullAddr;
     OutputBuffer out{handle, pooled != NullAddr ? PoolAt<uint8_t>(pooled) : Collector.text,
                      pooled != NullAddr ? poolBytes : sizeof Collector.text, 0, OutputOk};
+    // A file appended to is written from its end on.
+    if (DosPosition(handle, out.written) != 0)
+        out.failure = OutputWriteError;
+    out.sentToDisk = out.written;
 
     const char* lineEnd = LineEndText(CurrentBuffer.CrLfLineEnds);
     const bool lines = range.first <= range.last && CurrentBuffer.lineCount > 0;
     const size_t markBytes = !block && CurrentBuffer.ByteOrderMark ? sizeof ByteOrderMarkBytes : 0;
-    static WritePlan plan;
-    plan = WritePlan{};
+    LineWalk walk;
+    bool parallel = false;
     if (lines && !block) {
-        PlanWrite(NodeOfLine(range.first), range.last - range.first + 1, std::strlen(lineEnd),
-                  plan);
-        DosReserve(handle, markBytes + plan.bytes + (IsOn(Settings.WriteEofMark) ? 1 : 0));
+        StartLineWalk(NodeOfLine(range.first), range.last - range.first + 1, std::strlen(lineEnd),
+                      out.written + markBytes, walk);
+        // A large file's lines are written on several processors while
+        // their walk goes on; the disk is asked for the room of a smaller
+        // one at once.
+        parallel = WalkToParallelLimit(walk);
+        if (!parallel)
+            DosReserve(handle, out.written,
+                       markBytes + walk.bytes + (IsOn(Settings.WriteEofMark) ? 1 : 0));
     }
     // The byte-order mark the file was read with goes before its text again.
-    bool written = markBytes == 0 || AddOutput(out, ByteOrderMarkBytes, markBytes, "");
+    bool written = out.failure == OutputOk &&
+                   (markBytes == 0 || AddOutput(out, ByteOrderMarkBytes, markBytes, ""));
     if (written && lines) {
-        // A large file's lines are written on several processors, after
-        // what waits before them.
-        const bool parallel =
-            plan.parts > 1 && (written = FlushOutput(out)) && WriteInParallel(plan, lineEnd, out);
-        if (parallel)
+        const bool taken =
+            parallel && (written = FlushOutput(out)) && WriteInParallel(walk, lineEnd, out);
+        if (taken)
             written = out.failure == OutputOk;
         else if (written)
             written = AddLines(out, range, block, lineEnd);

@@ -17,8 +17,8 @@ struct OutputBuffer {
     size_t size;             // its size in bytes, at least 1
     size_t filled;           // bytes waiting to be written
     uint8_t failure;         // OutputFailure; once set, nothing more is written
-    uint64_t written = 0;    // bytes written so far
-    uint64_t sentToDisk = 0; // of those, the ones the disk was asked to take
+    uint64_t written = 0;    // file offset after the bytes written so far
+    uint64_t sentToDisk = 0; // the disk was asked to take the bytes before this offset
 };
 
 // The line end a file is written with: the one it was read with.

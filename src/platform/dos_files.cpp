@@ -183,6 +183,15 @@ int DosSeek(int handle, uint64_t offset)
     return lseek(handle, off_t(offset), SEEK_SET) < 0 ? errno : 0;
 }
 
+int DosPosition(int handle, uint64_t& offset)
+{
+    const off_t position = lseek(handle, 0, SEEK_CUR);
+    if (position < 0)
+        return errno;
+    offset = uint64_t(position);
+    return 0;
+}
+
 int DosFlush(int handle)
 {
     if (fsync(handle) == 0 || errno == EINVAL || errno == EROFS)
@@ -195,9 +204,10 @@ void DosStartFlush(int handle, uint64_t offset, uint64_t bytes)
     sync_file_range(handle, off_t(offset), off_t(bytes), SYNC_FILE_RANGE_WRITE);
 }
 
-void DosReserve(int handle, uint64_t bytes)
+void DosReserve(int handle, uint64_t offset, uint64_t bytes)
 {
-    fallocate(handle, FALLOC_FL_KEEP_SIZE, 0, off_t(bytes));
+    if (bytes > 0)
+        fallocate(handle, FALLOC_FL_KEEP_SIZE, off_t(offset), off_t(bytes));
 }
 
 int DosClose(int handle)

@@ -43,16 +43,18 @@ int DosWrite(int handle, const void* buffer, size_t count, size_t& countWritten)
 int DosWriteAt(int handle, uint64_t offset, const void* buffer, size_t count, size_t& countWritten);
 // Puts the file position at byte `offset`.
 int DosSeek(int handle, uint64_t offset);
+// The file position, in bytes from the start.
+int DosPosition(int handle, uint64_t& offset);
 // Forces the written data to the disk.
 int DosFlush(int handle);
 // Starts writing these bytes of the file to the disk and returns at once, so
 // that a DosFlush later has less to wait for; where the system cannot, it
 // does nothing.
 void DosStartFlush(int handle, uint64_t offset, uint64_t bytes);
-// Sets aside room on the disk for a file about to be written this long,
+// Sets aside room on the disk for these bytes of a file about to be written,
 // without changing its size, so the writes need not find it piece by piece;
 // where the file system cannot, it does nothing.
-void DosReserve(int handle, uint64_t bytes);
+void DosReserve(int handle, uint64_t offset, uint64_t bytes);
 int DosClose(int handle);
 // Refuses a read-only file, as its attribute says.
 int DosDelete(const char* name);

@@ -3,13 +3,16 @@
 #include "file_fixture.h"
 #include "file_size_limit.h"
 #include "files/file_commands.h"
+#include "files/file_writer.h"
 #include "files/parallel_writer.h"
 #include "text/current_line.h"
 #include "text/line_list.h"
+#include "text/line_node.h"
 #include "text_test_support.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -19,9 +22,10 @@ using Lines_t = std::vector<std::string>;
 
 namespace {
 
-const ParallelWriteLimits Sequential{UINT64_MAX, 1, 1, 1 << 16};
-// Many small parts and buffers, so that every cut falls somewhere.
-const ParallelWriteLimits Parallel{1, 3000, 7, 4096};
+const ParallelWriteLimits Sequential{UINT64_MAX, 1, 1 << 16};
+// Many small pieces, so that their edges fall everywhere in lines and their
+// ends.
+const ParallelWriteLimits Parallel{1, 7, 997};
 
 struct Saved {
     int result = 0;
@@ -96,30 +100,40 @@ TEST_F(ParallelWriter, WritesTheBytesTheSequentialWriteWrites)
     }
 }
 
-// The plan covers every line once, in parts that follow each other.
-TEST_F(ParallelWriter, PlansPartsThatCoverEveryLineInOrder)
+// The walk cuts the text at the walk's start and at every multiple of the
+// piece size after it, each cut where that byte lies in a line or its end.
+TEST_F(ParallelWriter, CutsPiecesAtEveryMultipleOfTheirSize)
 {
-    SetParallelWriteLimits(Parallel);
+    SetParallelWriteLimits({UINT64_MAX, 7, 997});
     Lines_t lines;
     for (int i = 0; i < 20000; ++i)
         lines.push_back(std::string(size_t(i % 90), 'p'));
-    text_test::MakeFile("/t/plan.txt", lines);
-    WritePlan plan;
-    PlanWrite(CurrentBuffer.currentNode, int32_t(lines.size()), 1, plan);
-    uint64_t bytes = 0;
-    for (const std::string& line : lines)
-        bytes += line.size() + 1;
-    EXPECT_EQ(plan.bytes, bytes);
-    EXPECT_EQ(plan.parts, 7);
-    int32_t covered = 0;
-    uint64_t offset = 0;
-    for (int k = 0; k < plan.parts; ++k) {
-        EXPECT_EQ(plan.offset[k], offset) << k;
-        for (int32_t i = 0; i < plan.lines[k]; ++i)
-            offset += lines[size_t(covered + i)].size() + 1;
-        covered += plan.lines[k];
+    text_test::MakeFile("/t/cut.txt", lines);
+    // Where each line begins in the file: after a byte-order mark, with
+    // CR LF ends, so that some cuts fall between the two.
+    const uint64_t start = 3;
+    std::map<PoolAddr, uint64_t> lineOffsets;
+    uint64_t end = start;
+    PoolAddr node = CurrentBuffer.currentNode;
+    for (const std::string& line : lines) {
+        lineOffsets[node] = end;
+        end += line.size() + 2;
+        node = Node(node)->next;
     }
-    EXPECT_EQ(covered, int32_t(lines.size()));
+    LineWalk walk;
+    StartLineWalk(CurrentBuffer.currentNode, int32_t(lines.size()), 2, start, walk);
+    EXPECT_FALSE(WalkToParallelLimit(walk));
+    EXPECT_EQ(walk.linesLeft, 0);
+    EXPECT_EQ(start + walk.bytes, end);
+    ASSERT_EQ(walk.pieces.size(), size_t(end - 1) / 997 + 1);
+    int inLineEnds = 0;
+    for (size_t i = 0; i < walk.pieces.size(); ++i) {
+        const PieceStart& piece = walk.pieces[i];
+        ASSERT_EQ(lineOffsets.count(piece.node), 1u) << i;
+        EXPECT_EQ(lineOffsets[piece.node] + piece.skip, i == 0 ? start : i * 997) << i;
+        inLineEnds += piece.skip >= uint32_t(NodeLength(piece.node)) && piece.skip > 0;
+    }
+    EXPECT_GT(inLineEnds, 0);
 }
 
 // A write beyond the file-size limit fails in some part: the disk is full,
@@ -167,4 +181,25 @@ TEST_F(ParallelWriter, AFileWrittenInPlaceIsCutAfterItsNewText)
     EXPECT_LT(results[1].bytes.size(), longer.size());
     EXPECT_EQ(results[1].bytes, results[0].bytes);
     EXPECT_EQ(results[1].boxes, results[0].boxes);
+}
+
+// Appended to a file, the text goes after its old bytes, however it is
+// written.
+TEST_F(ParallelWriter, AppendsAfterTheOldBytes)
+{
+    const std::string old = MixedText(6, 5000, "\n");
+    // Lines that are read as they stand.
+    std::string text;
+    for (int i = 0; text.size() < 60000; ++i)
+        text += std::string(size_t(i % 300), char('a' + i % 26)) + "\n";
+    for (const ParallelWriteLimits& limits : {Sequential, Parallel}) {
+        SCOPED_TRACE(limits.workers);
+        Start(1 << 23);
+        SetParallelWriteLimits(limits);
+        WriteFile(dir / "text", text);
+        WriteFile(dir / "file", old);
+        ASSERT_EQ(Open({"text"}), 0);
+        EXPECT_TRUE(WriteLines((dir / "file").c_str(), true, false));
+        EXPECT_EQ(ReadFile(dir / "file"), old + text);
+    }
 }
