@@ -12,6 +12,18 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+
+// Whether each of `count` columns, `bytes` bytes stored, takes one column.
+// A character of more than one byte takes fewer columns than it has bytes,
+// so where they are as many, each is a byte of its own and one column.
+bool Narrow(const TextChar* columns, int count, int bytes)
+{
+    return bytes == count || AllNarrow(columns, count);
+}
+
+} // namespace
+
 bool CanSpliceCursorLine(const LineSplice& splice)
 {
     const int32_t line = CurrentBuffer.currentLineNumber;
@@ -29,8 +41,8 @@ bool CanSpliceCursorLine(const LineSplice& splice)
            splice.matchIndex + splice.matchBytes <= stored &&
            stored - splice.matchBytes + splice.byteCount <= MaxLineBytes &&
            std::memchr(NodeText(node), '\t', size_t(stored)) == nullptr &&
-           AllNarrow(splice.columns, splice.count) &&
-           AllNarrow(CurrentLine.text + at, splice.matchColumns);
+           Narrow(splice.columns, splice.count, splice.byteCount) &&
+           Narrow(CurrentLine.text + at, splice.matchColumns, splice.matchBytes);
 }
 
 namespace {
