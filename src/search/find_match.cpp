@@ -135,36 +135,12 @@ TextChar CharAtIndex(const StoredLine& line, int index, int limit)
     return StoredCharAt(line.text + index, limit - index, bytes);
 }
 
-// Under utf8 a match takes whole characters: it neither starts with a mark
-// that goes with the character before it nor leaves the marks of its last
-// character behind. Only a byte from FirstZeroWidthLead up can start a mark.
-bool TakesWholeCharacters(const StoredLine& line, const Occurrence& found)
-{
-    const int begin = found.at - 1;
-    const int end = begin + found.count;
-    if (end < line.length && line.text[end] >= FirstZeroWidthLead) {
-        int bytes = 0;
-        const TextChar after = StoredCharAt(line.text + end, line.length - end, bytes);
-        if (IsCodePoint(after) && !IsControlCode(after) && CharWidth(after) == 0)
-            return false;
-    }
-    if (begin > 0 && found.count > 0 && line.text[begin] >= FirstZeroWidthLead) {
-        int bytes = 0;
-        const TextChar first = StoredCharAt(line.text + begin, line.length - begin, bytes);
-        const TextChar before = StoredCharBefore(line.text, begin);
-        if (IsCodePoint(first) && CharWidth(BaseOf(first)) == 0 && IsCodePoint(before) &&
-            !IsControlCode(before))
-            return false;
-    }
-    return true;
-}
-
 // Whether an occurrence in characters ..limit of the line passes the
 // Whole-words and Local tests.
 bool Acceptable(const StoredLine& line, const Occurrence& found, int limit, int32_t lineNumber)
 {
     const int d = found.at;
-    if (Utf8Text() && !TakesWholeCharacters(line, found))
+    if (!TakesWholeCharacters(line.text, line.length, found.at, found.count))
         return false;
     if (Flag(WholeWordsFlag)) {
         // Literal text tests no character past the part searched; a pattern's
@@ -201,11 +177,9 @@ struct LineWalks {
 Scan NextOccurrence(const StoredLine& line, int from, int limit, int lastStart, bool ignoreCase,
                     LineWalks& walks, Occurrence& found)
 {
-    if (!Flag(RegexFlag) && Utf8Text() && ignoreCase) {
-        found.at = from <= limit ? MatchFolded(line.text, from, limit, found.count) : 0;
-    } else if (!Flag(RegexFlag)) {
-        found.at = from <= limit ? MatchText(line.text, from, limit, ignoreCase) : 0;
-        found.count = SearchLength;
+    if (!Flag(RegexFlag)) {
+        found.at =
+            from <= limit ? MatchLiteral(line.text, from, limit, ignoreCase, found.count) : 0;
     } else {
         // The line after the end has no text to match.
         found.at = 0;

@@ -1,10 +1,12 @@
 #include "search/match_text.h"
 
+#include "base/settings.h"
 #include "base/text_char.h"
 #include "base/unicode.h"
 #include "base/unicode_data.h"
 #include "base/utf8.h"
 #include "search/search_state.h"
+#include "text/line_columns.h"
 
 #include <algorithm>
 #include <bit>
@@ -275,4 +277,36 @@ int MatchFolded(const uint8_t* text, int first, int last, int& count)
         }
     }
     return 0;
+}
+
+int MatchLiteral(const uint8_t* text, int first, int last, bool ignoreCase, int& count)
+{
+    if (Utf8Text() && ignoreCase)
+        return MatchFolded(text, first, last, count);
+    count = SearchLength;
+    return MatchText(text, first, last, ignoreCase);
+}
+
+bool TakesWholeCharacters(const uint8_t* text, int length, int at, int count)
+{
+    // Only a byte from FirstZeroWidthLead up can start a mark.
+    if (!Utf8Text())
+        return true;
+    const int begin = at - 1;
+    const int end = begin + count;
+    if (end < length && text[end] >= FirstZeroWidthLead) {
+        int bytes = 0;
+        const TextChar after = StoredCharAt(text + end, length - end, bytes);
+        if (IsCodePoint(after) && !IsControlCode(after) && CharWidth(after) == 0)
+            return false;
+    }
+    if (begin > 0 && count > 0 && text[begin] >= FirstZeroWidthLead) {
+        int bytes = 0;
+        const TextChar first = StoredCharAt(text + begin, length - begin, bytes);
+        const TextChar before = StoredCharBefore(text, begin);
+        if (IsCodePoint(first) && CharWidth(BaseOf(first)) == 0 && IsCodePoint(before) &&
+            !IsControlCode(before))
+            return false;
+    }
+    return true;
 }

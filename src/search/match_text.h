@@ -19,3 +19,14 @@ void PrepareFoldedPattern();
 int MatchFolded(const uint8_t* text, int first, int last, int& count);
 // The fewest bytes a folded match takes: one for each character.
 int FoldedPatternLength();
+
+// The first occurrence of SearchString in bytes first..last of `text` as a
+// literal search finds it: under utf8 with ignoreCase by the folded
+// pattern, otherwise MatchText. Its byte count goes to `count`.
+int MatchLiteral(const uint8_t* text, int first, int last, bool ignoreCase, int& count);
+
+// Whether a match of `count` bytes from byte `at` (1-based) of a line's
+// `length` stored bytes takes whole characters: under utf8 it neither starts
+// with a mark that goes with the character before it nor leaves the marks of
+// its last character behind. Under cp437 always.
+bool TakesWholeCharacters(const uint8_t* text, int length, int at, int count);

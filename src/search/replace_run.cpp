@@ -9,6 +9,8 @@
 #include "input/command_reader.h"
 #include "search/find_match.h"
 #include "search/regex_match.h"
+#include "search/replace_lines.h"
+#include "search/replacement.h"
 #include "search/search_state.h"
 #include "text/block_marks.h"
 #include "text/buffer_ring.h"
@@ -20,7 +22,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <string>
 
 char ReplaceString[SearchTextSize];
@@ -61,27 +62,6 @@ Answer AskReplace(int length)
             break;
         }
     }
-}
-
-// What a match becomes, as stored bytes and as columns. Literal text is the
-// same for every match of a run and is made once; a pattern's replacement
-// is made for each match from its groups.
-struct Replacement {
-    uint8_t bytes[MaxLineLength];
-    int byteCount;
-    TextChar columns[MaxLineLength];
-    int count;
-};
-
-void MakeReplacement(Replacement& made)
-{
-    if (Flag(RegexFlag)) {
-        made.byteCount = ExpandReplacement(ReplaceString, ReplaceLength, made.bytes, MaxLineLength);
-    } else {
-        made.byteCount = ReplaceLength;
-        std::memcpy(made.bytes, ReplaceString, size_t(ReplaceLength));
-    }
-    made.count = BytesToColumns(made.bytes, made.byteCount, made.columns, MaxLineLength);
 }
 
 // The match at the cursor becomes the replacement: the characters both have
@@ -224,6 +204,15 @@ int16_t ReplaceRun(bool again)
         // On another line the empty match is no longer at the cursor.
         if (CurrentBuffer.currentLineNumber != matchLine)
             offset = 0;
+        if (!prompting && CanReplaceAlongLines(replacement)) {
+            const AlongLines along = ReplaceAlongLines(replacement, count);
+            if (along == AlongLines::Ended) {
+                searchEnded = true;
+                break;
+            }
+            if (along != AlongLines::GoOn)
+                break;
+        }
     }
     ForgetReplacedLine();
     if (searchEnded) {

@@ -18,7 +18,7 @@ template <class Adjust> static void ForEachViewOfCurrentBuffer(Adjust adjust)
 
 // ---- block marks ---------------------------------------------------------------
 
-static bool BlockInCurrentBuffer()
+bool BlockInCurrentBuffer()
 {
     return BlockBufferId != 0 && CurrentBufferRecord != NullAddr &&
            BlockBufferId == CurrentBuffer.id;

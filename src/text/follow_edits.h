@@ -17,6 +17,9 @@ void FollowReplacedNode(int32_t line, PoolAddr node);
 // position before the first line, the state of a new buffer.
 void FollowClearedLines();
 
+// Whether the block is in the current buffer, where the edits below can
+// move its marks.
+bool BlockInCurrentBuffer();
 // A character inserted at column c of the cursor line.
 void FollowInsertedChar(int column);
 // n characters removed at column c of the cursor line.
