@@ -13,8 +13,7 @@
 // and the memory touched once. cp437_ms and utf8_ms are the medians of the
 // turns' processor time (all threads), which other work on the machine
 // moves less than the wall clock; utf8_over_cp437 is the median of the
-// turns' ratios of it, wall_utf8_over_cp437 the same of wall time, and
-// fastest_utf8_over_cp437 the ratio of the fastest turn of each.
+// turns' ratios of it, and wall_utf8_over_cp437 the same of wall time.
 //
 // Target: utf8 within 1.3x cp437 on each, and on the ASCII file within 1.1x.
 #include "base/command_id.h"
@@ -141,11 +140,6 @@ void Compare(benchmark::State& state, Prepare prepare, Work work)
     state.counters["utf8_ms"] = Median(processor[1]) * 1e3;
     state.counters["utf8_over_cp437"] = Median(ratios);
     state.counters["wall_utf8_over_cp437"] = Median(wallRatios);
-    // The fastest turn of each: the work itself, where the machine's slow
-    // spells, which come and go within a turn too, have touched neither.
-    state.counters["fastest_utf8_over_cp437"] =
-        *std::min_element(processor[1].begin(), processor[1].end()) /
-        std::max(*std::min_element(processor[0].begin(), processor[0].end()), 1e-9);
 }
 
 void BM_OpenAndShow(benchmark::State& state)

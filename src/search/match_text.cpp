@@ -264,6 +264,15 @@ int MatchFolded(const uint8_t* text, int first, int last, int& count)
         int i = at;
         int k = 0;
         while (k < FoldedCount && i < last) {
+            // ASCII, most text, folds without the tables.
+            if (const uint8_t byte = text[i]; byte < 0x80) {
+                if (TextChar(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte) !=
+                    FoldedCodes[k])
+                    break;
+                ++i;
+                ++k;
+                continue;
+            }
             int bytes = 0;
             const TextChar c = CodeAt(text + i, last - i, bytes);
             if (Folded(c) != FoldedCodes[k])
