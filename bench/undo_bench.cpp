@@ -10,6 +10,10 @@
 // off (per_key): a run of characters, which is one step, and a character
 // and a Backspace over and over, each a step of its own.
 //
+// The recording alone (record_ns_per_line, processor time, the least of ten
+// runs): each line of the file reported to the history as replaced, "fox"
+// by "cat", the way the text store reports it, one step for all of them.
+//
 // Targets: x_undo_off at most 1.25; x_replace at most 1; per_key of a run
 // the same on and off within noise.
 #include "base/command_id.h"
@@ -28,6 +32,7 @@
 #include "text/text_storage.h"
 #include "text/undo_history.h"
 #include "text/undo_memory.h"
+#include "text/undo_recording.h"
 #include "text/undo_store.h"
 #include "ui/messages.h"
 
@@ -35,6 +40,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -139,6 +145,61 @@ void BM_ReplaceAllAndUndo(benchmark::State& state)
     state.counters["recorded_bytes_per_line"] = recordedPerLine;
 }
 
+// The old and the new text of the first lines of the million-line file, one
+// after the other in two arrays: a few thousand, so that they stay in the
+// cache as the lines a replace has just changed do.
+struct ReplacedLines {
+    std::vector<uint8_t> old;
+    std::vector<uint8_t> now;
+    std::vector<int> ends; // where each line ends in both
+};
+
+// Each line with "cat" for its "fox".
+ReplacedLines FoxesToCats(int count)
+{
+    ReplacedLines lines;
+    std::ifstream in(MillionLineFile());
+    std::string line;
+    for (int i = 0; i < count && std::getline(in, line); ++i) {
+        lines.old.insert(lines.old.end(), line.begin(), line.end());
+        lines.ends.push_back(int(lines.old.size()));
+        line.replace(line.find("fox"), 3, "cat");
+        lines.now.insert(lines.now.end(), line.begin(), line.end());
+    }
+    return lines;
+}
+
+void BM_RecordReplacedLines(benchmark::State& state)
+{
+    StartEditorOnCopy(1000);
+    constexpr int Kept = 4096;
+    const ReplacedLines lines = FoxesToCats(Kept);
+    Taken recording;
+    for (auto _ : state) {
+        const bool ok = recording.Time([&] {
+            for (int32_t line = 1; line <= FileLines; ++line) {
+                const int i = line % Kept;
+                const int from = i == 0 ? 0 : lines.ends[size_t(i - 1)];
+                const int length = lines.ends[size_t(i)] - from;
+                RecordReplacedLine(line, lines.old.data() + from, length, lines.now.data() + from,
+                                   length);
+            }
+            // Outside the main loop the step is still being made: one
+            // record of every line.
+            const UndoStep& step = HistoryOf(CurrentBuffer.id, false)->open;
+            return RecordCount(step) == 1 && RecordAt(step, 0).count == FileLines;
+        });
+        state.PauseTiming();
+        if (!ok) {
+            state.SkipWithError("the lines were not recorded");
+            break;
+        }
+        InitUndoHistory();
+        state.ResumeTiming();
+    }
+    state.counters["record_ns_per_line"] = recording.cpu / FileLines * 1e9;
+}
+
 // One key as the main loop runs it: a step around the command, then the
 // refresh.
 void Key(CommandId command, int16_t (*handler)(), uint8_t ch)
@@ -183,6 +244,7 @@ void TypeWithSteps(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_ReplaceAllAndUndo)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RecordReplacedLines)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(TypeWithSteps)
     ->ArgNames({"levels", "corrections"})
     ->Args({0, 0})
