@@ -186,6 +186,59 @@ TEST(UndoStep, AMillionLinesWithAWordReplacedCostAFewBytesEach)
     EXPECT_EQ(step.payload.size, 1000000u * 7);
 }
 
+TEST(UndoStep, ChangesOfEveryLengthOnLinesFarApartReadBackAsTheOldText)
+{
+    InitSettings();
+    // Changed parts of each length a copy treats on its own, between ends
+    // short and long, on lines near and far (their numbers one byte or more).
+    const int middles[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 40};
+    const int prefixes[] = {0, 3, 8, 130};
+    const int suffixes[] = {0, 5, 140};
+    struct Line {
+        int32_t number;
+        std::string old, now;
+        int prefix, suffix, middle;
+    };
+    std::vector<Line> lines;
+    int32_t number = 1;
+    for (const int middle : middles) {
+        for (const int prefix : prefixes) {
+            for (const int suffix : suffixes) {
+                std::string changed;
+                for (int i = 0; i < middle; ++i)
+                    changed += char('a' + i % 26);
+                const std::string start(size_t(prefix), 'P');
+                const std::string end(size_t(suffix), 'S');
+                lines.push_back(
+                    {number, start + changed + end, start + "#" + end, prefix, suffix, middle});
+                number += 1 + int32_t(lines.size()) * 3;
+            }
+        }
+    }
+    UndoStep step;
+    ASSERT_TRUE(BeginStep(step, StepStart{}, nullptr));
+    for (const Line& line : lines)
+        ASSERT_TRUE(Replace(step, line.number, line.old, line.now));
+    ASSERT_EQ(RecordCount(step), 1);
+    EntryReader reader(step, RecordAt(step, 0));
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.old + " -> " + line.now);
+        UndoEntry entry;
+        ASSERT_TRUE(reader.Next(entry));
+        EXPECT_EQ(entry.line, line.number);
+        EXPECT_EQ(entry.prefix, line.prefix);
+        EXPECT_EQ(entry.suffix, line.suffix);
+        EXPECT_EQ(entry.length, line.middle);
+        uint8_t old[MaxLineBytes];
+        const int length = OldText(entry, reinterpret_cast<const uint8_t*>(line.now.data()),
+                                   int(line.now.size()), old);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(old), size_t(std::max(length, 0))),
+                  line.old);
+    }
+    UndoEntry past;
+    EXPECT_FALSE(reader.Next(past));
+}
+
 TEST(UndoStep, AStepAppendedKeepsItsEntriesAfterTheFirstStepsOwn)
 {
     InitSettings();
