@@ -194,10 +194,10 @@ std::deque<UndoHistory>& Histories()
     return AllHistories;
 }
 
-UndoHistory* HistoryOf(uint32_t bufferId, bool make)
+namespace {
+
+UndoHistory* FindHistory(uint32_t bufferId, bool make)
 {
-    if (Cached != nullptr && Cached->bufferId == bufferId)
-        return Cached;
     for (UndoHistory& history : AllHistories) {
         if (history.bufferId == bufferId)
             return Cached = &history;
@@ -210,6 +210,17 @@ UndoHistory* HistoryOf(uint32_t bufferId, bool make)
     history.record = CurrentBufferRecord;
     history.currentState = NewStateNumber();
     return Cached = &history;
+}
+
+} // namespace
+
+// Every recorded line asks for its history: the one asked for last is found
+// without a call.
+UndoHistory* HistoryOf(uint32_t bufferId, bool make)
+{
+    if (Cached != nullptr && Cached->bufferId == bufferId)
+        return Cached;
+    return FindHistory(bufferId, make);
 }
 
 void NoteDiskState(UndoHistory& history, bool modified, bool lineDirty)

@@ -55,9 +55,8 @@ HistoryBytes::~HistoryBytes()
     FreeHistoryBytes(*this);
 }
 
-bool ReserveHistoryBytes(HistoryBytes& bytes, size_t more)
+bool GrowHistoryBytes(HistoryBytes& bytes, size_t needed)
 {
-    const size_t needed = bytes.size + more;
     if (needed <= bytes.capacity)
         return true;
     // Doubling keeps a million appends cheap; near the budget only what is

@@ -23,9 +23,15 @@ struct HistoryBytes {
     ~HistoryBytes();
 };
 
-// Room for `more` bytes past `size`. Old steps are dropped to make it (never
-// the step that owns `bytes`); false when even that is not enough.
-bool ReserveHistoryBytes(HistoryBytes& bytes, size_t more);
+// Room for `needed` bytes in all, made by dropping old steps (never the step
+// that owns `bytes`); false when even that is not enough.
+bool GrowHistoryBytes(HistoryBytes& bytes, size_t needed);
+// Room for `more` bytes past `size`, as GrowHistoryBytes makes it. Every
+// recorded line asks: the room there is is seen without a call.
+inline bool ReserveHistoryBytes(HistoryBytes& bytes, size_t more)
+{
+    return bytes.size + more <= bytes.capacity || GrowHistoryBytes(bytes, bytes.size + more);
+}
 // Appends; false (and nothing appended) as for ReserveHistoryBytes.
 bool AppendHistoryBytes(HistoryBytes& bytes, const void* data, size_t count);
 void FreeHistoryBytes(HistoryBytes& bytes);

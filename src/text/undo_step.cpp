@@ -117,7 +117,10 @@ int SharedEnd(const uint8_t* aEnd, const uint8_t* bEnd, int limit)
     return n;
 }
 
-Change ChangeOf(const uint8_t* old, int oldLength, const uint8_t* now, int nowLength)
+// ChangeOf, CopyShort and AddReplacedEntry run for every line a replace-all
+// changes: inlined where they are used, they cost no call.
+[[gnu::always_inline]] inline Change ChangeOf(const uint8_t* old, int oldLength, const uint8_t* now,
+                                              int nowLength)
 {
     if (now == nullptr)
         return {0, 0, old, oldLength};
@@ -127,17 +130,42 @@ Change ChangeOf(const uint8_t* old, int oldLength, const uint8_t* now, int nowLe
     return {prefix, suffix, old + prefix, oldLength - prefix - suffix};
 }
 
-bool AddReplacedEntry(UndoStep& step, int32_t distance, const Change& change)
+// A change is mostly a word or two: copied without a call.
+[[gnu::always_inline]] inline void CopyShort(uint8_t* out, const uint8_t* from, int length)
+{
+    if (length > 16) {
+        std::memcpy(out, from, size_t(length));
+    } else if (length >= 8) {
+        std::memcpy(out, from, 8);
+        std::memcpy(out + length - 8, from + length - 8, 8);
+    } else if (length >= 4) {
+        std::memcpy(out, from, 4);
+        std::memcpy(out + length - 4, from + length - 4, 4);
+    } else if (length > 0) {
+        out[0] = from[0];
+        out[length / 2] = from[length / 2];
+        out[length - 1] = from[length - 1];
+    }
+}
+
+[[gnu::always_inline]] inline bool AddReplacedEntry(UndoStep& step, int32_t distance,
+                                                    const Change& change)
 {
     if (!ReserveHistoryBytes(step.payload, size_t(4 * MaxNumberBytes + change.length)))
         return false;
     uint8_t* out = step.payload.data + step.payload.size;
-    int n = PutNumber(out, Zigzag(distance));
-    n += PutNumber(out + n, uint32_t(change.prefix));
-    n += PutNumber(out + n, uint32_t(change.suffix));
-    n += PutNumber(out + n, uint32_t(change.length));
-    if (change.length > 0)
-        std::memcpy(out + n, change.middle, size_t(change.length));
+    const uint32_t numbers[4] = {Zigzag(distance), uint32_t(change.prefix), uint32_t(change.suffix),
+                                 uint32_t(change.length)};
+    int n = 0;
+    // Lines next to each other, shorter than 128 bytes: a byte a number.
+    if ((numbers[0] | numbers[1] | numbers[2] | numbers[3]) < 0x80) {
+        for (const uint32_t number : numbers)
+            out[n++] = uint8_t(number);
+    } else {
+        for (const uint32_t number : numbers)
+            n += PutNumber(out + n, number);
+    }
+    CopyShort(out + n, change.middle, change.length);
     step.payload.size += size_t(n + change.length);
     return true;
 }
@@ -229,33 +257,32 @@ bool NoteDeleted(UndoStep& step, int32_t line, const uint8_t* text, int length)
 bool NoteReplaced(UndoStep& step, int32_t line, const uint8_t* old, int oldLength,
                   const uint8_t* now, int nowLength)
 {
-    UndoRecord* last = LastRecord(step);
+    UndoRecord* record = LastRecord(step);
     // A line this step inserted needs nothing: undone, it goes.
-    if (InInsertedRun(last, line))
+    if (InInsertedRun(record, line))
         return true;
-    const Change change = ChangeOf(old, oldLength, now, nowLength);
-    if (last != nullptr && last->kind == LinesReplaced) {
-        if (line == last->last)
-            return RewriteLastEntry(step, *last, old, oldLength, now, nowLength);
-        const int8_t direction = line > last->last ? 1 : -1;
-        if (last->direction == 0 || last->direction == direction) {
-            const uint64_t at = step.payload.size;
-            if (!AddReplacedEntry(step, line - last->last, change))
-                return false;
-            last->direction = direction;
-            last->last = line;
-            last->lastEntry = at;
-            ++last->count;
-            return true;
-        }
+    const bool replacing = record != nullptr && record->kind == LinesReplaced;
+    if (replacing && line == record->last)
+        return RewriteLastEntry(step, *record, old, oldLength, now, nowLength);
+    const int8_t direction = replacing && line > record->last ? 1 : -1;
+    const bool runsOn = replacing && (record->direction == 0 || record->direction == direction);
+    if (!runsOn) {
+        if (!AddRecord(step, LinesReplaced, line))
+            return false;
+        record = LastRecord(step);
     }
-    if (!AddRecord(step, LinesReplaced, line))
-        return false;
-    if (!AddReplacedEntry(step, 0, change)) {
-        step.records.size -= sizeof(UndoRecord);
+    const uint64_t at = step.payload.size;
+    if (!AddReplacedEntry(step, line - record->last, ChangeOf(old, oldLength, now, nowLength))) {
+        if (!runsOn)
+            step.records.size -= sizeof(UndoRecord);
         return false;
     }
-    ++LastRecord(step)->count;
+    if (runsOn) {
+        record->direction = direction;
+        record->last = line;
+        record->lastEntry = at;
+    }
+    ++record->count;
     return true;
 }
 
