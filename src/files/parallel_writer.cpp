@@ -195,7 +195,7 @@ void WalkAndHandOut(WriteJob& job)
 
 ParallelWriteLimits DefaultParallelWriteLimits()
 {
-    return {uint64_t(8) << 20, 0, size_t(1) << 20};
+    return {uint64_t(8) << 20, 0, size_t(512) << 10};
 }
 
 void SetParallelWriteLimits(const ParallelWriteLimits& limits)
