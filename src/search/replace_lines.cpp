@@ -25,7 +25,7 @@ namespace {
 // line.
 constexpr int LongestLine = MaxLineLength - 2;
 
-// A line being changed, copied from its stored bytes at its first match.
+// A line being changed, made from its stored bytes at its first match.
 struct WorkLine {
     uint8_t text[MaxLineLength];
     int length;
@@ -51,23 +51,29 @@ int ColumnAt(const uint8_t* text, int at)
     return TextIndexColumn(text, at - 1, 0) + 1;
 }
 
-// The replacement in place of `matched` bytes, as many columns, at byte
-// `at` (1-based): the block marks following as they follow the column
-// edits, trailing blanks stripped as a commit strips them.
-void Splice(WorkLine& line, int at, int matched, const Replacement& replacement)
+// `line` becomes the `length` bytes of `text` (the line itself, or the
+// stored line at its first match) with the replacement in place of
+// `matched` bytes, as many columns, at byte `at` (1-based): the block marks
+// following as they follow the column edits, trailing blanks stripped as a
+// commit strips them.
+void Splice(WorkLine& line, const uint8_t* text, int length, int at, int matched,
+            const Replacement& replacement)
 {
     const int put = replacement.byteCount;
     if (BlockInCurrentBuffer()) {
-        const int col = ColumnAt(line.text, at);
+        const int col = ColumnAt(text, at);
         if (matched > put)
             FollowDeletedChars(col, matched - put);
         for (int i = std::min(matched, put); i < put; ++i)
             FollowInsertedChar(col + i);
     }
-    uint8_t* const start = line.text + at - 1;
-    std::memmove(start + put, start + matched, size_t(line.length - (at - 1) - matched));
-    std::memcpy(start, replacement.bytes, size_t(put));
-    line.length += put - matched;
+    const int before = at - 1;
+    const int after = length - before - matched;
+    if (text != line.text)
+        std::memcpy(line.text, text, size_t(before));
+    std::memmove(line.text + before + put, text + before + matched, size_t(after));
+    std::memcpy(line.text + before, replacement.bytes, size_t(put));
+    line.length = before + put + after;
     if (IsOn(Settings.StripTrailingSpaces))
         while (line.length > 0 &&
                (line.text[line.length - 1] == ' ' || line.text[line.length - 1] == '\t'))
@@ -141,14 +147,10 @@ AlongLines ReplaceAlongLines(const Replacement& replacement, int32_t& count)
                 handOver = true;
                 break;
             }
-            if (!changed) {
-                std::memcpy(work.text, text, size_t(length));
-                work.length = length;
-                scan = work.text;
-                changed = true;
-            }
-            Splice(work, at, matched, replacement);
+            Splice(work, scan, scanLength, at, matched, replacement);
+            scan = work.text;
             scanLength = work.length;
+            changed = true;
             ++count;
             last = {number, NullAddr, at, matched};
             from = at + replacement.byteCount;
