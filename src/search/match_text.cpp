@@ -150,6 +150,10 @@ int FoldedFromLength = -1;
 // keeping those and every byte beyond ASCII.
 bool FewAsciiLeads = false;
 uint8_t AsciiLeads[2];
+// The folded pattern is ASCII, and no character beyond ASCII folds to one
+// of its characters (as the Kelvin sign does to k): then it matches what
+// ASCII's two cases match, and the search for them finds it.
+bool AsciiFolding = false;
 
 TextChar Folded(TextChar c)
 {
@@ -235,6 +239,13 @@ void PrepareFoldedPattern()
     }
     std::fill(std::begin(Leads), std::end(Leads), false);
     FewAsciiLeads = false;
+    AsciiFolding =
+        std::all_of(FoldedCodes, FoldedCodes + FoldedCount, [](TextChar c) { return c < 0x80; });
+    for (size_t k = 0; AsciiFolding && k < CaseFoldMapCount; ++k)
+        if (CaseFoldMap[k].from >= 0x80 && CaseFoldMap[k].to < 0x80 &&
+            std::find(FoldedCodes, FoldedCodes + FoldedCount, CaseFoldMap[k].to) !=
+                FoldedCodes + FoldedCount)
+            AsciiFolding = false;
     if (FoldedCount == 0)
         return;
     const TextChar first = FoldedCodes[0];
@@ -259,6 +270,10 @@ int MatchFolded(const uint8_t* text, int first, int last, int& count)
 {
     if (FoldedCount == 0 || first < 1)
         return 0;
+    if (AsciiFolding) {
+        count = SearchLength;
+        return MatchText(text, first, last, true);
+    }
     const int end = last - FoldedCount + 1;
     for (int at = first - 1; (at = NextLead(text, at, end)) >= 0; ++at) {
         int i = at;
@@ -288,19 +303,21 @@ int MatchFolded(const uint8_t* text, int first, int last, int& count)
     return 0;
 }
 
+bool FoldsAsAscii()
+{
+    return AsciiFolding;
+}
+
 int MatchLiteral(const uint8_t* text, int first, int last, bool ignoreCase, int& count)
 {
-    if (Utf8Text() && ignoreCase)
+    if (Utf8Text() && ignoreCase && !AsciiFolding)
         return MatchFolded(text, first, last, count);
     count = SearchLength;
     return MatchText(text, first, last, ignoreCase);
 }
 
-bool TakesWholeCharacters(const uint8_t* text, int length, int at, int count)
+bool TakesWholeCharactersAmongMarks(const uint8_t* text, int length, int at, int count)
 {
-    // Only a byte from FirstZeroWidthLead up can start a mark.
-    if (!Utf8Text())
-        return true;
     const int begin = at - 1;
     const int end = begin + count;
     if (end < length && text[end] >= FirstZeroWidthLead) {

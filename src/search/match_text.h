@@ -1,6 +1,9 @@
 // Looking for the search string in a stretch of one line's stored text.
 #pragma once
 
+#include "base/settings.h"
+#include "base/unicode.h"
+
 #include <cstdint>
 
 // The 1-based position of the first occurrence of SearchString that starts
@@ -25,8 +28,22 @@ int FoldedPatternLength();
 // pattern, otherwise MatchText. Its byte count goes to `count`.
 int MatchLiteral(const uint8_t* text, int first, int last, bool ignoreCase, int& count);
 
+// Whether the folded pattern matches just what ASCII's two cases of its
+// letters match: it is ASCII, and nothing beyond ASCII folds to one of its
+// characters (as the Kelvin sign does to k).
+bool FoldsAsAscii();
+
 // Whether a match of `count` bytes from byte `at` (1-based) of a line's
 // `length` stored bytes takes whole characters: under utf8 it neither starts
 // with a mark that goes with the character before it nor leaves the marks of
 // its last character behind. Under cp437 always.
-bool TakesWholeCharacters(const uint8_t* text, int length, int at, int count);
+bool TakesWholeCharactersAmongMarks(const uint8_t* text, int length, int at, int count);
+inline bool TakesWholeCharacters(const uint8_t* text, int length, int at, int count)
+{
+    // Only a byte from FirstZeroWidthLead up can start a mark.
+    const int end = at - 1 + count;
+    if (!Utf8Text() || ((end >= length || text[end] < FirstZeroWidthLead) &&
+                        (at == 1 || count == 0 || text[at - 1] < FirstZeroWidthLead)))
+        return true;
+    return TakesWholeCharactersAmongMarks(text, length, at, count);
+}

@@ -107,6 +107,9 @@ bool CanReplaceAlongLines(const Replacement& replacement)
 AlongLines ReplaceAlongLines(const Replacement& replacement, int32_t& count)
 {
     const bool ignoreCase = Flag(IgnoreCaseFlag) || Flag(UpperLowerFlag);
+    // Otherwise a match is the search string's bytes, or their other case
+    // in ASCII: a byte a column, as the search string is.
+    const bool foldsBeyondAscii = Utf8Text() && ignoreCase && !FoldsAsAscii();
     const int32_t startLine = CurrentBuffer.currentLineNumber;
     const PoolAddr startNode = CurrentBuffer.currentNode;
     static WorkLine work;
@@ -142,7 +145,7 @@ AlongLines ReplaceAlongLines(const Replacement& replacement, int32_t& count)
             }
             // A match beyond a byte a column, or a line that would grow
             // too long, is left to the match-by-match run.
-            if (OneByteColumns(scan + at - 1, matched) != matched ||
+            if ((foldsBeyondAscii && OneByteColumns(scan + at - 1, matched) != matched) ||
                 scanLength - matched + replacement.byteCount > LongestLine) {
                 handOver = true;
                 break;

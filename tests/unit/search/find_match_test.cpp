@@ -511,8 +511,8 @@ TEST_F(Utf8Search, EachIgnoreCaseSearchFoldsItsOwnPattern)
 }
 
 // Ignoring case, the scan takes long lines sixteen bytes at a time: a match
-// is found at any place, whether the pattern's first letter is ASCII, has a
-// form beyond ASCII (the Kelvin sign for k), or is beyond ASCII itself.
+// is found at any place, whether the pattern's letters are ASCII, have a
+// form beyond ASCII (the Kelvin sign for k), or are beyond ASCII themselves.
 TEST_F(Utf8Search, IgnoringCaseFindsAMatchAnywhereInALongLine)
 {
     struct Case {
@@ -523,6 +523,10 @@ TEST_F(Utf8Search, IgnoringCaseFindsAMatchAnywhereInALongLine)
     const Case cases[] = {
         {"FoX", "fox", 3},
         {"\xE2\x84\xAAm", "km", 2},
+        // The same for a letter after the first: an ASCII pattern is not
+        // always matched by ASCII alone.
+        {"m\xE2\x84\xAA", "MK", 2},
+        {"\xC5\xBFt", "ST", 2},
         {"\xC3\x89"
          "cole",
          "\xC3\xA9"
