@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -38,7 +39,11 @@ class EscBackend : public HeadlessBackend {
 };
 
 EscBackend* Screen = nullptr;
-char MacroPath[] = "/tmp/tavlo-fuzz-macro-XXXXXX";
+// Each input is loaded from a file in memory: a file on the disk, truncated
+// and written again for every input, can wait many seconds for a disk that
+// other work keeps busy.
+int MacroFd = -1;
+char MacroPath[32];
 
 // Commands read from a playing macro at most: a macro may jump back on
 // itself, and its jumps are only taken when its commands run.
@@ -66,11 +71,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     AdjustForStatusRow(true);
     if (!MakeSystemBuffers())
         std::abort();
-    const int fd = mkstemp(MacroPath);
-    if (fd < 0)
+    MacroFd = memfd_create("tavlo-fuzz-macro", 0);
+    if (MacroFd < 0)
         std::abort();
-    close(fd);
-    std::atexit([] { unlink(MacroPath); });
+    std::snprintf(MacroPath, sizeof MacroPath, "/proc/self/fd/%d", MacroFd);
     return 0;
 }
 
@@ -87,11 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             ReadPlayingMacro();
         return 0;
     }
-    FILE* file = std::fopen(MacroPath, "wb");
-    if (file == nullptr)
+    if (ftruncate(MacroFd, 0) != 0 || pwrite(MacroFd, data, size, 0) != ssize_t(size))
         std::abort();
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
     InitKeyTables();
     if (!LoadMacroFile(MacroPath))
         return 0;
