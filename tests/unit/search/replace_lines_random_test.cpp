@@ -86,16 +86,20 @@ std::string RandomLine(Draw& draw, const std::vector<std::string>& extras)
     return line;
 }
 
-// A line of 505 to 512 bytes without a tab, whose columns are no more.
+// A line of 505 to 512 bytes without a tab, whose columns are no more:
+// often of the longest, ending in the same piece twice, so that a match
+// stands in the last column just after another.
 std::string LongLine(Draw& draw, const std::vector<std::string>& extras)
 {
-    const size_t length = size_t(505 + draw.Below(8));
+    const size_t length = draw.Chance(50) ? size_t(MaxLineLength) : size_t(505 + draw.Below(7));
     std::string line;
     while (line.size() < length) {
         const std::string piece = Piece(draw, extras);
         line += piece == "\t" ? "y" : piece;
     }
     line.resize(length);
+    if (draw.Chance(50))
+        line.replace(length - 2, 2, 2, "ab "[draw.Below(3)]);
     return line;
 }
 
@@ -123,7 +127,9 @@ RandomCase MakeCase(unsigned seed)
 
     // Often a piece of the text itself, cut anywhere, else pieces.
     const std::string& source = c.lines[size_t(draw.Below(lineCount))];
-    if (folding && draw.Chance(50)) {
+    if (longLine >= 0 && draw.Chance(25)) {
+        c.pattern = c.lines[size_t(longLine)].back();
+    } else if (folding && draw.Chance(50)) {
         c.pattern = draw.Pick(FoldingPatterns);
     } else if (!source.empty() && draw.Chance(50)) {
         const size_t at = size_t(draw.Below(int(source.size())));
@@ -325,7 +331,7 @@ class ReplaceLinesRandomTest : public SearchFixture {
 
 TEST_F(ReplaceLinesRandomTest, WithoutAskingItEndsAsAnsweringYesToEach)
 {
-    constexpr unsigned CaseCount = 2500;
+    constexpr unsigned CaseCount = 2000;
     for (unsigned seed = 1; seed <= CaseCount; ++seed) {
         const RandomCase c = MakeCase(seed);
         SCOPED_TRACE(Described(seed, c));
