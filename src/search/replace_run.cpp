@@ -12,6 +12,7 @@
 #include "search/replace_lines.h"
 #include "search/replacement.h"
 #include "search/search_state.h"
+#include "search/text_index.h"
 #include "text/block_marks.h"
 #include "text/buffer_ring.h"
 #include "text/current_line.h"
@@ -72,12 +73,34 @@ Answer AskReplace(int length)
 bool ReplaceAtCursor(const Replacement& replacement)
 {
     const TextChar* columns = replacement.columns;
-    const int length = replacement.count;
+    int length = replacement.count;
     const int matched = FoundWidth;
-    const LineSplice splice{FoundIndex - 1,        FoundLength, matched, replacement.bytes,
-                            replacement.byteCount, columns,     length};
-    if (CanSpliceCursorLine(splice))
-        return SpliceCursorLine(splice);
+    // Where tabs are shown as blanks, a tab in the replacement goes in as the
+    // blanks it shows, as every tab of a line edited in columns does: as one
+    // column it would leave the cursor inside its blanks once shown, where
+    // the next search would find it again, and again.
+    const int tabWidth = StoredTabWidth();
+    TextChar expanded[MaxLineLength];
+    if (tabWidth > 0 && std::find(columns, columns + length, TextChar('\t')) != columns + length) {
+        const int start = CurrentBuffer.cursorCol - 1;
+        int count = 0;
+        for (int i = 0; i < length && start + count < MaxLineLength; ++i) {
+            if (columns[i] != '\t') {
+                expanded[count++] = columns[i];
+                continue;
+            }
+            const int blanks = tabWidth - (start + count) % tabWidth;
+            for (int k = 0; k < blanks && start + count < MaxLineLength; ++k)
+                expanded[count++] = ' ';
+        }
+        columns = expanded;
+        length = count;
+    } else {
+        const LineSplice splice{FoundIndex - 1,        FoundLength, matched, replacement.bytes,
+                                replacement.byteCount, columns,     length};
+        if (CanSpliceCursorLine(splice))
+            return SpliceCursorLine(splice);
+    }
     // Under utf8 a character need not take as many columns as the one it
     // replaces: the match goes, then the replacement comes in. Where every
     // character of both takes one column, columns pair up as under cp437.

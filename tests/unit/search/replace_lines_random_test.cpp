@@ -31,9 +31,9 @@ const std::vector<std::string> TextPieces = {"a",   "b",  "ab", " ",       "A", 
                                              "\t",  Ouml, Ouml, UpperOuml, Wide, Wide,
                                              Acute, Bad,  Bad,  LongS,     "ba"};
 constexpr int CommonPieces = 4;
-const std::vector<std::string> ReplacementPieces = {"X", "Y", "a", "b", " ", Ouml, Wide};
+const std::vector<std::string> ReplacementPieces = {"X", "Y", "a", "b", " ", "\t", Ouml, Wide};
 const std::vector<std::string> FoldingPatterns = {"s", "S", "as", "s "};
-const std::vector<std::string> TrailingBlanks = {" ", "  "};
+const std::vector<std::string> TrailingBlanks = {" ", "  ", "\t", " \t"};
 const std::vector<std::string> BaseOptions = {"g", "g", "gi", "", "i", "w", "gw", "gu"};
 
 struct RandomCase {

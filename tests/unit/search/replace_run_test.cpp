@@ -232,6 +232,14 @@ const TabCase TabCases[] = {
     {"TabLast", 1, "ab\tc", "b\t", "X", "aXc"},
     {"TwoTabs", 1, "\t\tx\ty", "\tx\t", "-", "        -y"},
     {"TabsNotExpanded", 0, "ab\tcd", "b\tc", "WXYZ", "aWXYZd"},
+    // A tab in the replacement goes in as the blanks it shows, where the
+    // run goes on after them: as one column it left the cursor inside them,
+    // and the run found its own tab again and again.
+    {"TabInTheReplacement", 1, "\t", "\t", "\tX", "        X"},
+    {"TabForATab", 1, "\tb", "\t", "\t", "        b"},
+    {"TabAfterText", 1, "ab", "b", "\tc", "a       c"},
+    {"TabLastStripped", 1, "\t", "\t", "X\t", "X"},
+    {"TabInTheReplacementNotExpanded", 0, "\t", "\t", "\tX", "\tX"},
 };
 
 TEST_F(ReplaceRunTest, AMatchHoldingATabIsReplacedWhole)
@@ -246,6 +254,7 @@ TEST_F(ReplaceRunTest, AMatchHoldingATabIsReplacedWhole)
         Replacement(c.replacement);
         EXPECT_EQ(ReplaceRun(false), 1);
         EXPECT_EQ(Text(), (std::vector<std::string>{c.result}));
+        EXPECT_EQ(StatusText().substr(0, 16), "1 changes made. ");
     }
 }
 
