@@ -14,7 +14,6 @@
 #include "text/line_list.h"
 #include "text/line_node.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -60,13 +59,8 @@ void Splice(WorkLine& line, const uint8_t* text, int length, int at, int matched
             const Replacement& replacement)
 {
     const int put = replacement.byteCount;
-    if (BlockInCurrentBuffer()) {
-        const int col = ColumnAt(text, at);
-        if (matched > put)
-            FollowDeletedChars(col, matched - put);
-        for (int i = std::min(matched, put); i < put; ++i)
-            FollowInsertedChar(col + i);
-    }
+    if (BlockInCurrentBuffer())
+        FollowReplacedChars(ColumnAt(text, at), matched, put);
     const int before = at - 1;
     const int after = length - before - matched;
     if (text != line.text)
@@ -75,9 +69,7 @@ void Splice(WorkLine& line, const uint8_t* text, int length, int at, int matched
     std::memcpy(line.text + before, replacement.bytes, size_t(put));
     line.length = before + put + after;
     if (IsOn(Settings.StripTrailingSpaces))
-        while (line.length > 0 &&
-               (line.text[line.length - 1] == ' ' || line.text[line.length - 1] == '\t'))
-            --line.length;
+        line.length = TrimmedBytes(line.text, line.length);
 }
 
 // The cursor and the screen as the match-by-match run leaves them after

@@ -83,5 +83,7 @@ void FlushFragment();
 
 // Length without trailing spaces and tabs.
 int TrimmedLength();
+// The same for `length` stored bytes whose blanks are spaces and tabs.
+int TrimmedBytes(const uint8_t* text, int length);
 // Column of the first character that is not a space or tab; 0 when none.
 int FirstNonBlank();

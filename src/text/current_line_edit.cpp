@@ -245,6 +245,13 @@ int TrimmedLength()
     return length;
 }
 
+int TrimmedBytes(const uint8_t* text, int length)
+{
+    while (length > 0 && (text[length - 1] == ' ' || text[length - 1] == '\t'))
+        --length;
+    return length;
+}
+
 int FirstNonBlank()
 {
     for (int i = 0; i < CurrentLine.length; ++i) {

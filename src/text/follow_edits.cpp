@@ -113,6 +113,14 @@ void FollowInsertedChar(int column)
         ++BlockEndCol;
 }
 
+void FollowReplacedChars(int column, int removed, int inserted)
+{
+    if (removed > inserted)
+        FollowDeletedChars(column, removed - inserted);
+    for (int i = std::min(removed, inserted); i < inserted; ++i)
+        FollowInsertedChar(column + i);
+}
+
 void FollowDeletedChars(int column, int count)
 {
     if (!BlockFollowsEdits)

@@ -24,3 +24,7 @@ bool BlockInCurrentBuffer();
 void FollowInsertedChar(int column);
 // n characters removed at column c of the cursor line.
 void FollowDeletedChars(int column, int count);
+// `removed` characters from column c of the cursor line replaced by
+// `inserted`, as the column edits make it: those both have overwritten,
+// then the rest of the removed deleted or the rest of the inserted put in.
+void FollowReplacedChars(int column, int removed, int inserted);

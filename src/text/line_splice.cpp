@@ -69,11 +69,7 @@ bool SpliceCursorLine(const LineSplice& splice)
     const int stored = NodeLength(node);
     const int col = CurrentBuffer.cursorCol;
 
-    const int common = std::min(splice.matchColumns, splice.count);
-    if (splice.matchColumns > splice.count)
-        FollowDeletedChars(col, splice.matchColumns - splice.count);
-    for (int i = common; i < splice.count; ++i)
-        FollowInsertedChar(col + i);
+    FollowReplacedChars(col, splice.matchColumns, splice.count);
     EditColumns(splice, col);
     if (splice.count > 0)
         SetCursorColumn(col + splice.count);
@@ -90,8 +86,7 @@ bool SpliceCursorLine(const LineSplice& splice)
     // The blanks the CurrentLine lost: a space is its own byte, and a tab
     // can only have come with the new text.
     if (IsOn(Settings.StripTrailingSpaces))
-        while (length > 0 && (spliced[length - 1] == ' ' || spliced[length - 1] == '\t'))
-            --length;
+        length = TrimmedBytes(spliced, length);
 
     // The same text again changes nothing; where the match and the new text
     // are the same size only they can differ.
